@@ -1,0 +1,21 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::int64_t> frames;     // run this many frames, then quit with 0
+    std::optional<std::uint32_t> seed;      // seeds every random generator
+    std::string dataDir;                    // where the preference store lives ("" = the user data folder)
+    std::vector<std::string> errors;        // one line per argument that could not be used
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+};
+
+}  // namespace engine
