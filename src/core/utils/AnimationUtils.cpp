@@ -1,0 +1,18 @@
+#include "core/utils/AnimationUtils.h"
+
+#include <cmath>
+
+#include "platform/base/Random.h"
+
+namespace kelvaro::AnimationUtils {
+
+float GetDuration(float start, float end, float speed, float variance) {
+    const float r = engine::Random::Range(1.0f - variance, 1.0f + variance);
+    return std::fabs(end - start) / speed * r;
+}
+
+CharacterDirection GetDirection(float startPosition, float endPosition) {
+    return startPosition > endPosition ? CharacterDirection::Left : CharacterDirection::Right;
+}
+
+}  // namespace kelvaro::AnimationUtils
