@@ -42,22 +42,30 @@ std::string Log::FormatNumber(double value, std::string_view pattern) {
 
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, std::fabs(value));
-    std::string digits = buffer;
-    std::string whole = digits.substr(0, digits.find('.'));
-    std::string fraction = digits.find('.') == std::string::npos ? "" : digits.substr(digits.find('.') + 1);
+    const std::string_view digits(buffer);
+    const auto dotAt = digits.find('.');
+    std::string_view whole = digits.substr(0, dotAt);
+    std::string_view fraction = dotAt == std::string_view::npos ? std::string_view{} : digits.substr(dotAt + 1);
     while (static_cast<int>(fraction.size()) > minDecimals && !fraction.empty() && fraction.back() == '0') {
-        fraction.pop_back();
+        fraction.remove_suffix(1);
     }
     // Leading zeros of the whole part are dropped down to the number of '0' placeholders.
     while (static_cast<int>(whole.size()) > minIntDigits && !whole.empty() && whole.front() == '0') {
-        whole.erase(whole.begin());
+        whole.remove_prefix(1);
     }
-    while (static_cast<int>(whole.size()) < minIntDigits) whole.insert(whole.begin(), '0');
-    std::string result = whole;
-    if (!fraction.empty()) result += "." + fraction;
-    if (result.empty()) result = "0";
-    const bool isZero = result.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !isZero) result.insert(result.begin(), '-');
+    const std::size_t padding =
+        static_cast<int>(whole.size()) < minIntDigits ? static_cast<std::size_t>(minIntDigits) - whole.size() : 0;
+    const bool isZero = whole.find_first_not_of('0') == std::string_view::npos &&
+                        fraction.find_first_not_of('0') == std::string_view::npos;
+    std::string result;
+    if (value < 0 && !isZero) result.push_back('-');
+    result.append(padding, '0');
+    result.append(whole);
+    if (!fraction.empty()) {
+        result.push_back('.');
+        result.append(fraction);
+    }
+    if (whole.empty() && fraction.empty() && padding == 0) result = "0";
     return result;
 }
 

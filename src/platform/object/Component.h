@@ -68,6 +68,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class TypeInfo;
 
     GameObject* _gameObject = nullptr;
     std::string _typeName;

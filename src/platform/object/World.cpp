@@ -26,6 +26,14 @@ void World::AddDeactivationListener(std::function<void(GameObject*)> listener) {
     _deactivationListeners.push_back(std::move(listener));
 }
 
+void World::AddDestroyListener(std::function<void(Component*)> listener) {
+    _destroyListeners.push_back(std::move(listener));
+}
+
+void World::NotifyDestroyed(Component* component) {
+    for (std::size_t i = 0; i < _destroyListeners.size(); ++i) _destroyListeners[i](component);
+}
+
 void World::RunPhase(FramePhase phase) {
     const auto& handlers = _phaseHandlers[static_cast<int>(phase)];
     for (std::size_t i = 0; i < handlers.size(); ++i) handlers[i]();
@@ -121,7 +129,7 @@ void World::Enable(Component* component) {
     component->OnEnable();
     if (!component->_started && !component->_startQueued) {
         component->_startQueued = true;
-        _startQueue.push_back(component);
+        _startQueue.push_back(component->handle());
     }
 }
 
@@ -138,7 +146,7 @@ void World::NotifyDeactivated(GameObject* object) {
 void World::RunStarts() {
     // Starts queued by another Start run in the same pass.
     for (std::size_t i = 0; i < _startQueue.size(); ++i) {
-        Component* c = _startQueue[i];
+        auto* c = static_cast<Component*>(ObjectTable::Resolve(_startQueue[i]));
         if (!c) continue;
         c->_startQueued = false;
         if (c->_started || !c->isActiveAndEnabled()) continue;
@@ -187,13 +195,13 @@ void World::DestroyComponentNow(Component* component) {
     component->_beingDestroyed = true;
     Disable(component);
     if (component->_awoken) component->OnDestroy();
+    NotifyDestroyed(component);
     for (int list = 0; list < 3; ++list) {
         if (component->_hookSlot[list] >= 0) {
             _hooks[list][static_cast<std::size_t>(component->_hookSlot[list])] = nullptr;
             _hooksDirty[list] = true;
         }
     }
-    std::replace(_startQueue.begin(), _startQueue.end(), component, static_cast<Component*>(nullptr));
     auto& comps = g->_components;
     const auto it = std::find_if(comps.begin(), comps.end(), [component](const auto& p) { return p.get() == component; });
     if (it != comps.end()) {
@@ -240,6 +248,7 @@ void World::DestroyTree(GameObject* object) {
     }
     object->_transform->_children.clear();
     for (auto& c : object->_components) {
+        NotifyDestroyed(c.get());
         for (int list = 0; list < 3; ++list) {
             if (c->_hookSlot[list] >= 0) {
                 _hooks[list][static_cast<std::size_t>(c->_hookSlot[list])] = nullptr;
@@ -247,7 +256,6 @@ void World::DestroyTree(GameObject* object) {
                 _hooksDirty[list] = true;
             }
         }
-        std::replace(_startQueue.begin(), _startQueue.end(), c.get(), static_cast<Component*>(nullptr));
     }
     // Swap-remove from the object list; the unique_ptr frees the object (and its components).
     const std::size_t index = object->_worldIndex;

@@ -37,6 +37,8 @@ public:
     void AddResetHandler(std::function<void()> handler);
     // Told of every object that stops being active in the hierarchy (switched off or destroyed).
     void AddDeactivationListener(std::function<void(GameObject*)> listener);
+    // Told of every component just before it is freed (after its OnDestroy).
+    void AddDestroyListener(std::function<void(Component*)> listener);
 
     // Destroys every object at once and resets the subsystems (tests, shutdown).
     void Reset();
@@ -75,6 +77,7 @@ public:
     void Enable(Component* component);
     void Disable(Component* component);
     void NotifyDeactivated(GameObject* object);
+    void NotifyDestroyed(Component* component);
     void RunStarts();
     void FlushDestroys();
 
@@ -91,11 +94,12 @@ private:
     std::vector<Component*> _hooks[3];
     bool _hooksDirty[3] = {false, false, false};
     int _iterating[3] = {0, 0, 0};
-    std::vector<Component*> _startQueue;
+    std::vector<Handle> _startQueue;  // handles: a component may die before its Start
     std::vector<Handle> _destroyQueue;
     std::vector<std::function<void()>> _phaseHandlers[static_cast<int>(FramePhase::Count)];
     std::vector<std::function<void()>> _resetHandlers;
     std::vector<std::function<void(GameObject*)>> _deactivationListeners;
+    std::vector<std::function<void(Component*)>> _destroyListeners;
     Scene* _creationScene = nullptr;
     float _fixedAccumulator = 0.0f;
 };

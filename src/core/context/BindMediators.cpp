@@ -1,0 +1,61 @@
+#include "core/context/BindMediators.h"
+
+#include "core/context/InitMediator.h"
+#include "core/context/InitView.h"
+#include "platform/base/Log.h"
+#include "platform/framework/Injector.h"
+#include "platform/framework/MediationBinder.h"
+
+namespace kelvaro {
+
+void BindMediators::Inject(engine::Injector& in) { in.Get(mediationBinder); }
+
+void BindMediators::Execute() {
+    engine::Log::Info("[BindMediators::Execute] Binding mediators");
+    if (!mediationBinder) return;
+    engine::MediationBinder& m = *mediationBinder;
+    // The table, in its order. A row stays commented until its classes exist; then it is
+    // uncommented in its place (and its headers included above). A derived view needs its own
+    // row: bindings are by exact class.
+    m.Bind<InitView, InitMediator>();
+    // 2  m.Bind<QuorvaneIntroView, QuorvaneIntroMediator>();
+    // 3  m.Bind<HomeView, HomeMediator>();
+    // 4  m.Bind<SettingsView, SettingsMediator>();
+    // 5  m.Bind<UITransitionView, UITransitionMediator>();
+    // 6  m.Bind<HouseView, HouseMediator>();
+    // 7  m.Bind<StationView, StationMediator>();
+    // 8  m.Bind<GarageView, GarageMediator>();
+    // 9  m.Bind<HiddenObjectView, HiddenObjectMediator>();
+    // 10 m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
+    // 11 m.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
+    // 12 m.Bind<ItemUIView, ItemUIMediator>();
+    // 13 m.Bind<DynamicFloorsView, DynamicFloorsMediator>();
+    // 14 m.Bind<RoomView, RoomMediator>();
+    // 15 m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
+    // 16 m.Bind<CharacterSetupView, CharacterSetupMediator>();
+    // 17 m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
+    // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
+    // 19 m.Bind<MissionView, MissionMediator>();
+    // 20 m.Bind<FinishedMissionView, FinishedMissionMediator>();
+    // 21 m.Bind<ChaseOnFootView, ChaseOnFootMediator>();
+    // 22 m.Bind<SpotTheBurglarView, SpotTheBurglarMediator>();
+    // 23 m.Bind<WantedView, WantedMediator>();
+    // 24 m.Bind<PoliceCarView, PoliceCarMediator>();
+    // 25 m.Bind<PoliceCarDriverView, PoliceCarDriverMediator>();
+    // 26 m.Bind<GangsterCarView, GangsterCarMediator>();
+    // 27 m.Bind<GangsterMissionView, GangsterMissionMediator>();
+    // 28 m.Bind<GangsterStationView, GangsterStationMediator>();
+    // 29 m.Bind<SceneryView, SceneryMediator>();
+    // 30 m.Bind<TutorialHouseView, TutorialHouseMediator>();
+    // 31 m.Bind<TutorialStationView, TutorialStationMediator>();
+    // 32 m.Bind<TutorialHiddenObjectView, TutorialHiddenObjectMediator>();
+    // 33 m.Bind<TutorialZoomOutButtonView, TutorialZoomOutMediator>();
+    // 34 m.Bind<TutorialHideHouseButtonView, TutorialHideHouseButtonMediator>();
+    // 35 m.Bind<MinigameLoaderView, MinigameLoaderMediator>();
+    // 36 m.Bind<MiniGameView, MiniGameMediator>();
+    // 37 m.Bind<TeamPageView, TeamPageMediator>();
+    // 38 m.Bind<RateUsView, RateUsMediator>();
+    // UIScreenView (by itself), ParentAreaView and DebugView have no mediator.
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,28 @@
+#include "core/context/BindModels.h"
+
+#include "core/context/DispatchHandler.h"
+#include "platform/base/Log.h"
+#include "platform/framework/Injector.h"
+
+namespace kelvaro {
+
+void BindModels::Execute() {
+    engine::Log::Info("[BindModels::Execute] Binding models");
+    [[maybe_unused]] engine::Injector& in = *injectionBinder;
+    // The table, in its order. A row stays commented until its class exists; then it is
+    // uncommented in its place (and its header included above). Models are never rebuilt: they
+    // change in place, so the instances bound here stay the ones everybody holds.
+    // 1 in.BindSingleton<Configuration>();
+    // 2 in.BindValue(Singleton::GetShared<UserState>());
+    // 3 Every change of the popup counter becomes one UI_POPUP_STATUS_CHANGED dispatch:
+    //   auto uiState = std::make_shared<UIState>();
+    //   uiState->onPopupStatusChanged.Subscribe(
+    //       MakeDispatchHandler(in.GetShared<engine::Dispatcher>(), EventId::UI_POPUP_STATUS_CHANGED));
+    //   in.BindValue(uiState);
+    // 4 in.BindSingleton<Localization>();
+    // 5 in.BindSingleton<HiddenObjects>();
+    // 6 in.BindSingleton<House>();
+    // 7 in.BindSingleton<Mission>();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,13 @@
+#pragma once
+// Binds the game's models for injection, in their fixed order; runs once, on GameContextEvent::INIT.
+
+#include "platform/framework/Command.h"
+
+namespace kelvaro {
+
+class BindModels : public engine::Command {
+public:
+    void Execute() override;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,20 @@
+#include "core/context/BindServices.h"
+
+#include "platform/base/Log.h"
+#include "platform/framework/Injector.h"
+
+namespace kelvaro {
+
+void BindServices::Execute() {
+    engine::Log::Info("[BindServices::Execute] Binding services");
+    [[maybe_unused]] engine::Injector& in = *injectionBinder;
+    // The table, in its order. A row stays commented until its class exists; then it is
+    // uncommented in its place (and its header included above).
+    // 1 in.BindSingleton<StorageService>();
+    // 2 in.BindSingleton<ConfigService>();
+    // 3 The process-wide instance, so that injection and the Singleton registry give the same one:
+    //   auto audio = Singleton::GetShared<AudioService>(); audio->Setup(); in.BindValue(audio);
+    // 4 auto backButton = Singleton::GetShared<BackButtonService>(); backButton->Setup(); in.BindValue(backButton);
+}
+
+}  // namespace kelvaro

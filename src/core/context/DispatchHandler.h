@@ -1,0 +1,20 @@
+#pragma once
+// A notification handler that dispatches one event without payload, for notifications of objects
+// that may outlive the context (process-wide services, models): once the context is gone, the
+// handler does nothing.
+
+#include <functional>
+#include <memory>
+
+#include "core/context/EventId.h"
+#include "platform/framework/Dispatcher.h"
+
+namespace kelvaro {
+
+inline std::function<void()> MakeDispatchHandler(std::weak_ptr<engine::Dispatcher> dispatcher, EventId id) {
+    return [dispatcher = std::move(dispatcher), id] {
+        if (const auto d = dispatcher.lock()) d->Dispatch(id);
+    };
+}
+
+}  // namespace kelvaro

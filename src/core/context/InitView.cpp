@@ -1,0 +1,22 @@
+#include "core/context/InitView.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
+
+namespace kelvaro {
+
+void InitView::Start() {
+    View::Start();
+    engine::SceneManager::LoadSceneAsync("03_QuorvaneIntro", engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadSceneAsync("02_PersistentUI", engine::LoadSceneMode::Additive);
+    if (cameraObject) {
+        engine::GameObject::Destroy(cameraObject.Get());
+    } else {
+        engine::Log::Warning("[InitView::Start] \"{0}\" has no cameraObject to remove", name());
+    }
+}
+
+ENGINE_REGISTER_COMPONENT(InitView, [](auto& type) { type.Field("cameraObject", &InitView::cameraObject); });
+
+}  // namespace kelvaro

@@ -1,0 +1,71 @@
+#pragma once
+// PreferenceStore: the game's persistent key → text store, one JSON file of strings in a folder.
+//
+// Changes stay in memory until Flush, which replaces the file atomically, so a crash or power loss
+// during a save leaves the previous save whole. An unreadable file is kept aside and the store
+// starts empty; a folder that cannot be written keeps the values in memory for the run.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class StorageFileSystem;
+
+class PreferenceStore {
+public:
+    static constexpr const char* FILE_NAME = "preferences.json";
+    // Name stems, followed by a number, of the files left beside the store file.
+    static constexpr const char* TEMP_SUFFIX = ".tmp-";
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable-";
+
+    // A store in memory only, until Open gives it a folder.
+    PreferenceStore();
+    explicit PreferenceStore(StorageFileSystem& fileSystem);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The process's store, opened by the application at start.
+    static PreferenceStore& Shared();
+    // The platform's folder for the user's data ("" when the platform has none, logged).
+    static std::string DefaultFolder();
+
+    // Reads the store file of `folder` (created when missing) in place of the values held now.
+    // An empty folder name keeps the store in memory (Flush then says so once).
+    void Open(const std::string& folder);
+
+    const std::string& folder() const { return _folder; }
+    std::string filePath() const;
+    // Whether Flush can reach a file (false in memory or when the folder could not be made).
+    bool isPersistent() const { return !_folder.empty() && _folderUsable; }
+
+    bool Has(std::string_view key) const;
+    // The text stored under `key`, or `fallback` when there is none.
+    std::string Get(std::string_view key, std::string_view fallback = {}) const;
+    void Set(std::string_view key, std::string_view value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    std::vector<std::string> Keys() const;
+    std::size_t size() const { return _values.size(); }
+
+    // Writes every entry to disk now; true when the file holds them afterwards. A failure is logged
+    // once until a save succeeds again, and the values stay in memory for the next try.
+    bool Flush();
+
+private:
+    void Load();
+    void KeepAside(const std::string& reason);
+    void RemoveLeftovers();
+    std::string TempPath() const;
+
+    StorageFileSystem* _fs;
+    std::string _folder;
+    bool _folderUsable = false;
+    bool _dirty = false;
+    bool _failureLogged = false;
+    std::map<std::string, std::string, std::less<>> _values;
+};
+
+}  // namespace engine
