@@ -1,5 +1,6 @@
 #include "core/context/InitView.h"
 
+#include "core/scenes/SceneNames.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
@@ -8,8 +9,8 @@ namespace kelvaro {
 
 void InitView::Start() {
     View::Start();
-    engine::SceneManager::LoadSceneAsync("03_QuorvaneIntro", engine::LoadSceneMode::Additive);
-    engine::SceneManager::LoadSceneAsync("02_PersistentUI", engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadSceneAsync(SceneNames::QuorvaneIntro, engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadSceneAsync(SceneNames::PERSISTENT_UI, engine::LoadSceneMode::Additive);
     if (cameraObject) {
         engine::GameObject::Destroy(cameraObject.Get());
     } else {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/OpacityTarget.h"
 #include "platform/tween/TweenShortcuts.h"
 
@@ -151,5 +152,31 @@ void TweenAnimation::OnEnable() {
 }
 
 void TweenAnimation::OnDisable() { KillAll(); }
+
+}  // namespace engine
+
+namespace engine {
+
+ENGINE_REGISTER_RECORD(TweenSetup, [](auto& type) {
+    type.Field("id", &TweenSetup::id)
+        .Field("kind", &TweenSetup::kind)
+        .Field("axis", &TweenSetup::axis)
+        .Field("endValue", &TweenSetup::endValue)
+        .Field("duration", &TweenSetup::duration)
+        .Field("delay", &TweenSetup::delay)
+        .Field("ease", &TweenSetup::ease)
+        .Field("loops", &TweenSetup::loops)
+        .Field("loopType", &TweenSetup::loopType)
+        .Field("relative", &TweenSetup::relative)
+        .Field("from", &TweenSetup::from)
+        .Field("autoplay", &TweenSetup::autoplay);
+});
+
+ENGINE_REGISTER_COMPONENT(TweenAnimation, [](auto& type) {
+    type.Field("animations", &TweenAnimation::animations)
+        .Method("RestartAll", &TweenAnimation::RestartAll)
+        .Method("PauseAll", &TweenAnimation::PauseAll)
+        .Method("KillAll", &TweenAnimation::KillAll);
+});
 
 }  // namespace engine

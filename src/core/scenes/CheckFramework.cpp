@@ -1,0 +1,18 @@
+#include "core/scenes/CheckFramework.h"
+
+#include "core/scenes/SceneNames.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
+
+namespace kelvaro {
+
+void CheckFramework::Awake() {
+    for (const engine::Scene* scene : engine::SceneManager::GetLoadedScenes()) {
+        if (scene->name() == SceneNames::Init) return;
+    }
+    engine::SceneManager::LoadSceneAsync(SceneNames::Init, engine::LoadSceneMode::Single);
+}
+
+ENGINE_REGISTER_COMPONENT(CheckFramework, [](auto&) {});
+
+}  // namespace kelvaro

@@ -1,0 +1,63 @@
+#include "platform/app/Platform.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "platform/base/Log.h"
+
+#ifndef KELVARO_VERSION
+#define KELVARO_VERSION "0.0.0"
+#endif
+
+namespace engine {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+std::string Platform::Version() { return KELVARO_VERSION; }
+
+std::string Platform::Name() { return SDL_GetPlatform(); }
+
+SystemLanguage Platform::LanguageFromLocale(std::string_view language, std::string_view country) {
+    // "zh-Hant", "zh_Hant_TW", "pt-BR": the language is the part before the first separator.
+    const std::size_t cut = language.find_first_of("-_");
+    const std::string code = Lower(language.substr(0, cut));
+    const std::string rest = cut == std::string_view::npos ? std::string() : Lower(language.substr(cut + 1));
+    SystemLanguage result;
+    if (code.size() < 2 || code.size() > 3 || !std::isalpha(static_cast<unsigned char>(code[0]))) return result;
+    result.language = code;
+    if (code != "zh") return result;
+    const std::string region = Lower(country);
+    if (rest.rfind("hant", 0) == 0) result.script = "Hant";
+    else if (rest.rfind("hans", 0) == 0) result.script = "Hans";
+    else if (region == "tw" || region == "hk" || region == "mo") result.script = "Hant";
+    else result.script = "Hans";
+    return result;
+}
+
+SystemLanguage Platform::Language() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    SystemLanguage result;
+    if (locales && locales[0].language) {
+        result = LanguageFromLocale(locales[0].language, locales[0].country ? locales[0].country : "");
+    }
+    SDL_free(locales);
+    return result;
+}
+
+bool Platform::OpenUrl(const std::string& url) {
+    if (url.empty() || SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("[Platform] Cannot open the link '{0}': {1}", url, url.empty() ? "it is empty" : SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

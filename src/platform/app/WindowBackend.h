@@ -1,0 +1,46 @@
+#pragma once
+// WindowBackend: the desktop window. Resizable, HiDPI-aware (the drawable's pixels may outnumber
+// the window's points), full screen at start or toggled by F11, drawn by an accelerated renderer
+// with vsync, or by the software renderer where no accelerated one is available.
+
+#include <memory>
+#include <string>
+
+#include "platform/app/Backend.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class WindowBackend final : public Backend {
+public:
+    static constexpr int MIN_WIDTH = 320;
+    static constexpr int MIN_HEIGHT = 240;
+
+    // Null (with a log line) when no window can be made.
+    static std::unique_ptr<WindowBackend> Create(const BackendOptions& options);
+    ~WindowBackend() override;
+
+    bool isHeadless() const override { return false; }
+    void SetFullscreen(bool fullscreen) override;
+    bool fullscreen() const override { return _fullscreen; }
+    // The frame after this call is written: a window's picture is gone once it is shown.
+    bool SaveScreenshot(const std::string& path) override;
+
+    SDL_Window* window() const { return _window; }
+    bool isSoftware() const { return _software; }
+
+protected:
+    void HandleEvent(const SDL_Event& event) override;
+
+private:
+    WindowBackend() = default;
+    void RefreshSizes();
+
+    SDL_Window* _window = nullptr;
+    bool _fullscreen = false;
+    bool _software = false;
+    bool _sdlStarted = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// DrawBatch: gathers triangles in pixel coordinates and sends every run that shares one texture
+// (and one way of blending) to SDL_RenderGeometry in a single call. Triangles marked opaque
+// (opaque art at full opacity) are copied without blending, which the software renderer does
+// several times faster. DrawContext is what a renderer draws with.
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/render/Rect.h"
+
+namespace engine {
+
+class Camera;
+
+inline SDL_Color ToSDLColor(const Color& c) {
+    const auto channel = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+class DrawBatch {
+public:
+    void Begin(SDL_Renderer* renderer);
+    // A quadrilateral given around its edge (0-1-2-3); drawn as triangles 0-1-2 and 0-2-3.
+    void AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque = false) {
+        if (texture != _texture || opaque != _opaque || _vertices.size() + 4 > MAX_VERTICES) Switch(texture, opaque);
+        const int base = static_cast<int>(_vertices.size());
+        _vertices.insert(_vertices.end(), corners, corners + 4);
+        const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        _indices.insert(_indices.end(), quad, quad + 6);
+    }
+    // Triangles by index into `vertices` (indices start at 0 for the first of them).
+    void AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount, bool opaque = false);
+    // Sends what is gathered; called at the end and whenever the texture changes.
+    void Flush();
+    // Limits drawing to a rectangle of pixels (null: the whole target); flushes first.
+    void SetClipRect(const SDL_Rect* rect);
+
+    SDL_Renderer* renderer() const { return _renderer; }
+    int drawCalls() const { return _drawCalls; }
+    int triangles() const { return _triangles; }
+
+private:
+    // Bounds one call's size, so a huge frame does not grow the buffers without end.
+    static constexpr std::size_t MAX_VERTICES = 1u << 16;
+    void Switch(SDL_Texture* texture, bool opaque) {
+        Flush();
+        _texture = texture;
+        _opaque = opaque;
+    }
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    bool _opaque = false;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    int _drawCalls = 0;
+    int _triangles = 0;
+    bool _failureLogged = false;
+};
+
+// What a renderer draws with: the batch, the mapping from world units to pixels, and the part of
+// the world in view (for a screen-space drawable: identity and the screen's pixel rectangle).
+struct DrawContext {
+    DrawBatch& batch;
+    Matrix2D worldToPixels;
+    Rect view;
+    const Camera* camera = nullptr;
+
+    SDL_FPoint ToPixels(Vector2 world) const {
+        const Vector2 p = worldToPixels.Apply(world);
+        return {p.x, p.y};
+    }
+};
+
+}  // namespace engine

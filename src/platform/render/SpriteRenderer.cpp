@@ -1,0 +1,72 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/object/Transform.h"
+#include "platform/render/DrawBatch.h"
+#include "platform/render/RenderFieldCodecs.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SpriteRenderer, [](auto& type) {
+    type.Base(TypeTag<Renderer>{});
+    SpriteRenderer::DescribeFields(type);
+});
+
+Rect SpriteRenderer::LocalBounds() const {
+    Rect local = _sprite->localBounds();
+    if (flipX) local.x = -local.xMax();
+    if (flipY) local.y = -local.yMax();
+    return local;
+}
+
+Rect SpriteRenderer::bounds() const {
+    const Transform* t = transform();
+    if (!_sprite) return {t->localToWorld().tx, t->localToWorld().ty, 0.0f, 0.0f};
+    // The weak handle's owner cannot be reused while it is held, unlike a raw address.
+    const bool sameSprite = !_boundsSprite.owner_before(_sprite) && !_sprite.owner_before(_boundsSprite) &&
+                            !_boundsSprite.expired();
+    if (!sameSprite || t->version() != _boundsVersion || flipX != _boundsFlipX || flipY != _boundsFlipY) {
+        _bounds = LocalBounds().Transformed(t->localToWorld());
+        _boundsSprite = _sprite;
+        _boundsVersion = t->version();
+        _boundsFlipX = flipX;
+        _boundsFlipY = flipY;
+    }
+    return _bounds;
+}
+
+bool SpriteRenderer::GetWorldBounds(Rect& out) const {
+    if (!_sprite || color.a <= 0.0f) return false;
+    out = bounds();
+    return true;
+}
+
+void SpriteRenderer::Draw(DrawContext& context) {
+    const Sprite& sprite = *_sprite;
+    const Matrix2D m = context.worldToPixels * transform()->localToWorld();
+    const Rect local = sprite.localBounds();
+    // Mirroring about the pivot is mirroring the corners' positions.
+    float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
+    if (flipX) {
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (flipY) {
+        y0 = -y0;
+        y1 = -y1;
+    }
+    // Art runs y down, the world y up: the region's top edge (uv min y) is the sprite's top.
+    const Vector2 uv0 = sprite.uvMin();
+    const Vector2 uv1 = sprite.uvMax();
+    const SDL_Color c = ToSDLColor(color);
+    const auto corner = [&](float x, float y, float u, float v) {
+        const Vector2 p = m.Apply({x, y});
+        return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+    };
+    const SDL_Vertex quad[4] = {corner(x0, y1, uv0.x, uv0.y), corner(x1, y1, uv1.x, uv0.y),
+                                corner(x1, y0, uv1.x, uv1.y), corner(x0, y0, uv0.x, uv1.y)};
+    SDL_Texture* texture = sprite.texture()->Get();
+    context.batch.AddQuad(texture, quad, sprite.texture()->isOpaque() && c.a == 255);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// TextureCache: turns SVG art files into textures at the resolution the display needs, shares
+// them by (path, pixel size) and lets them go when no handle is left. A file that is missing
+// or broken is logged once and drawn as a magenta placeholder.
+//
+// Resolution: art drawn at `pixelsPerUnit` art units per world unit is rasterised so that one
+// art unit covers as many pixels as the screen shows, for the zoom reference (an orthographic
+// size; the main camera's by default). Scales step in half octaves so that small changes of
+// window size share textures; a change of an octave or more re-rasterises the live ones.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class TextureCache {
+public:
+    static constexpr float DEFAULT_PIXELS_PER_UNIT = 100.0f;
+    static constexpr float DEFAULT_ZOOM_REFERENCE = 5.0f;
+    static constexpr float MIN_RASTER_SCALE = 1.0f / 16.0f;
+    static constexpr float MAX_RASTER_SCALE = 8.0f;
+    // Art size of a placeholder for a file whose own size is unknown.
+    static constexpr float PLACEHOLDER_ART_SIZE = 100.0f;
+
+    static TextureCache& Get();
+
+    // The art file at `path` (relative paths start at the asset root), for sprites of
+    // `pixelsPerUnit`. Never null: a failure gives the placeholder.
+    TextureHandle Load(const std::string& path, float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
+    // As Load, but a new failure is written to `failure` instead of the log, for a caller that
+    // logs it with more context (a scene document's file and field).
+    TextureHandle Load(const std::string& path, float pixelsPerUnit, std::string& failure);
+    // The same at a fixed scale (pixels per art unit) that does not follow the screen.
+    TextureHandle LoadAtScale(const std::string& path, float rasterScale);
+
+    // Pixels per art unit the display needs for `pixelsPerUnit`, stepped in half octaves.
+    float RasterScaleFor(float pixelsPerUnit) const;
+    static float QuantizeScale(float scale);
+
+    // Folder that relative art paths start from ("" = the assets folder of Resources).
+    void SetAssetRoot(std::string root) { _assetRoot = std::move(root); }
+    const std::string& assetRoot() const { return _assetRoot; }
+    // The orthographic size art is drawn sharp for; 0 = the main camera's at load time.
+    void SetZoomReference(float orthographicSize) { _zoomReference = orthographicSize; }
+    float zoomReference() const { return _zoomReference; }
+
+    std::size_t liveCount() const { return _live.size(); }
+    std::size_t cachedCount() const;
+    // The cached texture for `path` at any size, or null.
+    TextureHandle Find(std::string_view path) const;
+
+    // The renderer that textures are made for. Detach releases every card texture; they are
+    // made again on first use after the next Attach.
+    void Attach(SDL_Renderer* renderer);
+    void Detach();
+    SDL_Renderer* renderer() const { return _renderer; }
+    // Re-rasterises the live textures that follow the screen when its resolution moved by an
+    // octave or more since they were drawn.
+    void OnScreenResized();
+
+    // Forgets what was learnt about files (their sizes, which failed, so they are logged again).
+    void ForgetFiles();
+
+    ~TextureCache();
+
+private:
+    friend class Texture;
+    TextureCache() = default;
+
+    TextureHandle LoadScaled(const std::string& path, float rasterScale, bool followsScreen);
+    TextureHandle MakePlaceholder(const std::string& path, Vector2 artSize);
+    std::string Resolve(const std::string& path) const;
+    bool ReadFile(const std::string& path, std::string& out) const;
+    bool Rasterise(Texture& texture, const std::string& text);
+    SDL_Texture* Realize(Texture& texture);
+    SDL_Texture* PlaceholderTexture();
+    void Fail(const std::string& path, const std::string& reason);
+    void Track(Texture* texture);
+    void Untrack(Texture* texture);
+    void ClampToMaximum(Vector2 artSize, float& scale) const;
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _placeholder = nullptr;
+    int _maxTextureSize = 4096;
+    std::string _assetRoot;
+    float _zoomReference = 0.0f;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> _byKey;
+    std::vector<Texture*> _live;
+    std::vector<std::string> _failedPaths;
+    std::string* _failureSink = nullptr;
+    std::unordered_map<std::string, Vector2> _artSizes;
+};
+
+}  // namespace engine
