@@ -1,25 +1,136 @@
 #include "platform/app/Application.h"
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
-#include "platform/app/CommandLine.h"
+#include "platform/app/Backend.h"
+#include "platform/app/Platform.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/object/World.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/skeleton/SkeletonDataCache.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace engine {
+namespace {
+
+constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
+// A longer frame (a stall, a debugger) is not caught up: the game would jump.
+constexpr float MAX_FRAME_TIME = 0.1f;
+constexpr const char* FIRST_SCENE = "01_Init";
+
+Application* g_current = nullptr;
+bool g_quitRequested = false;
+
+}  // namespace
+
+Application* Application::Current() { return g_current; }
+
+void Application::RequestQuit() {
+    g_quitRequested = true;
+    if (g_current && g_current->_backend) g_current->_backend->RequestQuit();
+}
+
+bool Application::quitRequested() { return g_quitRequested; }
+void Application::ClearQuitRequest() { g_quitRequested = false; }
+
+Signal<bool>& Application::onPause() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+Signal<>& Application::onQuitting() {
+    static Signal<> signal;
+    return signal;
+}
+
+Application::Application(CommandLine commandLine) : _commandLine(std::move(commandLine)) { g_current = this; }
+
+Application::~Application() {
+    if (g_current == this) g_current = nullptr;
+}
+
+bool Application::Start() {
+    for (const std::string& e : _commandLine.errors) Log::Error("[Application] {0}; usage: {1}", e, CommandLine::Usage());
+    if (_commandLine.seed) Random::SetMasterSeed(*_commandLine.seed);
+    if (!_commandLine.language.empty()) Platform::SetLanguageOverride(_commandLine.language);
+
+    BackendOptions options;
+    options.headless = _commandLine.headless;
+    options.fullscreen = _commandLine.fullscreen;
+    options.width = _commandLine.width;
+    options.height = _commandLine.height;
+    _backend = Backend::Create(options);
+    if (!_backend) {
+        Log::Error("[Application] No display could be opened; the game cannot start");
+        return false;
+    }
+    _backend->onFocusChanged.Subscribe([this](bool focused) { OnPauseChanged(!focused); });
+    _backend->onBackgroundChanged.Subscribe([this](bool background) { OnPauseChanged(background); });
+
+    AudioDevice::Get().Open(_commandLine.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Sound);
+    PreferenceStore::Shared().Open(_commandLine.dataDir.empty() ? PreferenceStore::DefaultFolder()
+                                                                : _commandLine.dataDir);
+    SkeletonDataCache::SetAssetRoot(Resources::assetsRoot());
+
+    Log::Info("[Application] Kelvaro {0} on {1}", Platform::Version(), Platform::Name());
+    SceneManager::LoadSceneAsync(FIRST_SCENE, LoadSceneMode::Single);
+    _lastTicks = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void Application::OnPauseChanged(bool paused) {
+    // The back end tells of the change before it pauses, so the game can save first.
+    const bool nowPaused = paused || (_backend && _backend->paused());
+    if (nowPaused == _paused) return;
+    _paused = nowPaused;
+    onPause().Raise(_paused);
+    AudioDevice::Get().SetGlobalPause(_paused);
+}
+
+bool Application::RunOneFrame() {
+    _backend->PollEvents();
+    if (_backend->quitRequested() || g_quitRequested) return false;
+    if (_commandLine.frames && _frames >= *_commandLine.frames) return false;
+
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    float delta = static_cast<float>(now - _lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+    _lastTicks = now;
+    if (_commandLine.headless) delta = HEADLESS_FRAME_TIME;
+    if (delta > MAX_FRAME_TIME) delta = MAX_FRAME_TIME;
+
+    if (_paused || _backend->paused()) {
+        // The game clock stands still; wait for the window to come back without spinning.
+        SDL_Delay(50);
+        return true;
+    }
+    World::Get().RunFrame(delta);
+    ++_frames;
+    return true;
+}
+
+int Application::Shutdown() {
+    onQuitting().Raise();
+    World::Get().Reset();
+    AudioDevice::Get().Close();
+    _backend.reset();
+    return _exitCode;
+}
 
 int RunApplication(int argc, char** argv) {
-    const CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    for (const std::string& e : cl.errors) Log::Error("[Application] {0}", e);
-    if (cl.seed) Random::SetMasterSeed(*cl.seed);
-    constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
-    World& world = World::Get();
-    const std::int64_t frames = cl.frames.value_or(600);
-    for (std::int64_t i = 0; i < frames; ++i) world.RunFrame(HEADLESS_FRAME_TIME);
-    world.Reset();
-    return 0;
+    Application app(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+    if (!app.Start()) {
+        app.Shutdown();
+        return 1;
+    }
+    while (app.RunOneFrame()) {
+    }
+    return app.Shutdown();
 }
 
 }  // namespace engine

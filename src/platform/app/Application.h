@@ -1,7 +1,61 @@
 #pragma once
-// The game's process: command line, back end, first scene, and the frame loop.
+// The game's process: command line, back end, first scene, and the frame loop that runs one
+// frame at a time (so that a browser can drive it).
+
+#include <memory>
+#include <string>
+
+#include "platform/app/CommandLine.h"
+#include "platform/object/Signal.h"
 
 namespace engine {
+
+class Backend;
+
+class Application {
+public:
+    // The running application, or null (tests).
+    static Application* Current();
+
+    // Asks the loop to end after this frame (the back key on the home screen, a reset of progress).
+    // Without a running application it is recorded, so tests can see that it was asked.
+    static void RequestQuit();
+    static bool quitRequested();
+    static void ClearQuitRequest();
+
+    // Raised when the window loses focus or the app goes to the background, before the clock and
+    // sound stop (true), and when it comes back (false).
+    static Signal<bool>& onPause();
+    // Raised once when the game is about to quit, while everything still lives.
+    static Signal<>& onQuitting();
+
+    explicit Application(CommandLine commandLine);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the back end, the sound and the preference store and loads the first scene.
+    bool Start();
+    // One frame: events, the world's frame, drawing. False when the loop should end.
+    bool RunOneFrame();
+    // Tells the game it is quitting and tears everything down; the process's exit code.
+    int Shutdown();
+
+    Backend* backend() const { return _backend.get(); }
+    const CommandLine& commandLine() const { return _commandLine; }
+    int exitCode() const { return _exitCode; }
+    void SetExitCode(int code) { _exitCode = code; }
+
+private:
+    void OnPauseChanged(bool paused);
+
+    CommandLine _commandLine;
+    std::unique_ptr<Backend> _backend;
+    std::int64_t _frames = 0;
+    std::uint64_t _lastTicks = 0;
+    bool _paused = false;
+    int _exitCode = 0;
+};
 
 int RunApplication(int argc, char** argv);
 

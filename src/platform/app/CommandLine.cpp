@@ -16,32 +16,58 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 }  // namespace
 
+const char* CommandLine::Usage() {
+    return "kelvaro [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR] [--size WxH] "
+           "[--lang CODE] [--script FILE]";
+}
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
         if (a == "--headless") {
             cl.headless = true;
-        } else if (a == "--frames" || a == "--seed" || a == "--data-dir") {
-            if (!hasValue) {
-                cl.errors.push_back("missing value after " + a);
-                continue;
-            }
-            const std::string& v = args[++i];
-            if (a == "--frames") {
-                auto n = ParseNumber<std::int64_t>(v);
-                if (n && *n >= 0) cl.frames = n;
-                else cl.errors.push_back("--frames needs a number of frames, not '" + v + "'");
-            } else if (a == "--seed") {
-                auto n = ParseNumber<std::uint32_t>(v);
-                if (n) cl.seed = n;
-                else cl.errors.push_back("--seed needs a whole number, not '" + v + "'");
-            } else {
-                cl.dataDir = v;
-            }
-        } else {
+            continue;
+        }
+        if (a == "--fullscreen") {
+            cl.fullscreen = true;
+            continue;
+        }
+        const bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--size" ||
+                                a == "--lang" || a == "--script";
+        if (!takesValue) {
             cl.errors.push_back("unknown argument '" + a + "'");
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            cl.errors.push_back("missing value after " + a);
+            continue;
+        }
+        const std::string& v = args[++i];
+        if (a == "--frames") {
+            auto n = ParseNumber<std::int64_t>(v);
+            if (n && *n >= 0) cl.frames = n;
+            else cl.errors.push_back("--frames needs a number of frames, not '" + v + "'");
+        } else if (a == "--seed") {
+            auto n = ParseNumber<std::uint32_t>(v);
+            if (n) cl.seed = n;
+            else cl.errors.push_back("--seed needs a whole number, not '" + v + "'");
+        } else if (a == "--size") {
+            const auto x = v.find('x');
+            auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(0, x));
+            auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(x + 1));
+            if (w && h && *w >= 64 && *h >= 64 && *w <= 8192 && *h <= 8192) {
+                cl.width = *w;
+                cl.height = *h;
+            } else {
+                cl.errors.push_back("--size needs WIDTHxHEIGHT between 64 and 8192, not '" + v + "'");
+            }
+        } else if (a == "--data-dir") {
+            cl.dataDir = v;
+        } else if (a == "--lang") {
+            cl.language = v;
+        } else {
+            cl.script = v;
         }
     }
     return cl;

@@ -10,12 +10,18 @@ namespace engine {
 
 struct CommandLine {
     bool headless = false;
-    std::optional<std::int64_t> frames;     // run this many frames, then quit with 0
-    std::optional<std::uint32_t> seed;      // seeds every random generator
-    std::string dataDir;                    // where the preference store lives ("" = the user data folder)
-    std::vector<std::string> errors;        // one line per argument that could not be used
+    bool fullscreen = false;
+    std::optional<std::int64_t> frames;  // run this many frames, then quit with 0
+    std::optional<std::uint32_t> seed;   // seeds every random generator
+    std::string dataDir;                 // where the preference store lives ("" = the user data folder)
+    int width = 1280;                    // --size WxH: the window (points) or headless image (pixels)
+    int height = 720;
+    std::string language;                // --lang CODE: stands in for the system language
+    std::string script;                  // --script FILE: drive the game from a script
+    std::vector<std::string> errors;     // one line per argument that could not be used
 
     static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* Usage();
 };
 
 }  // namespace engine

@@ -19,7 +19,14 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+std::string& LanguageOverride() {
+    static std::string locale;
+    return locale;
+}
+
 }  // namespace
+
+void Platform::SetLanguageOverride(std::string locale) { LanguageOverride() = std::move(locale); }
 
 std::string Platform::Version() { return KELVARO_VERSION; }
 
@@ -43,6 +50,7 @@ SystemLanguage Platform::LanguageFromLocale(std::string_view language, std::stri
 }
 
 SystemLanguage Platform::Language() {
+    if (!LanguageOverride().empty()) return LanguageFromLocale(LanguageOverride(), "");
     SDL_Locale* locales = SDL_GetPreferredLocales();
     SystemLanguage result;
     if (locales && locales[0].language) {

@@ -20,8 +20,11 @@ public:
     static std::string Version();
     // The platform's name as SDL gives it ("Linux", "Windows", "Android", "Emscripten", ...).
     static std::string Name();
-    // The user's first preferred language; English when the system names none.
+    // The user's first preferred language; English when the system names none. A language set
+    // with SetLanguageOverride (the --lang option) stands in for the system's.
     static SystemLanguage Language();
+    // "sv", "zh-Hant", ...; an empty text goes back to the system's language.
+    static void SetLanguageOverride(std::string locale);
     // The language of one locale: "zh" with country TW, HK or MO is Traditional Chinese, other
     // Chinese is Simplified unless the language names its script ("zh-Hant").
     static SystemLanguage LanguageFromLocale(std::string_view language, std::string_view country);
