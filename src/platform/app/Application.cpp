@@ -10,6 +10,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -72,6 +73,7 @@ bool Application::Start() {
     }
     _backend->onFocusChanged.Subscribe([this](bool focused) { OnPauseChanged(!focused); });
     _backend->onBackgroundChanged.Subscribe([this](bool background) { OnPauseChanged(background); });
+    Input::Attach(*_backend);
 
     AudioDevice::Get().Open(_commandLine.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Sound);
     PreferenceStore::Shared().Open(_commandLine.dataDir.empty() ? PreferenceStore::DefaultFolder()
@@ -118,6 +120,7 @@ int Application::Shutdown() {
     onQuitting().Raise();
     World::Get().Reset();
     AudioDevice::Get().Close();
+    Input::Detach();
     _backend.reset();
     return _exitCode;
 }
