@@ -16,6 +16,8 @@ namespace {
 
 // Faces are opened at this size and resized for each text.
 constexpr int OPEN_SIZE = 32;
+// A face in a larger file (a CJK collection) takes milliseconds to open: it is opened once.
+constexpr Sint64 REOPENABLE_FILE_SIZE = 4 * 1024 * 1024;
 // Font folders nest a few levels ("truetype/dejavu"); deeper trees are not font folders.
 constexpr int MAX_DEPTH = 6;
 
@@ -237,7 +239,13 @@ std::unique_ptr<FontFace> FontCatalogue::Open(const std::string& path, const Can
             }
         }
     }
-    return std::make_unique<FontFace>(font, path, index, group, style);
+    Sint64 fileSize = -1;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        fileSize = SDL_RWsize(rw);
+        SDL_RWclose(rw);
+    }
+    const bool reopenable = fileSize >= 0 && fileSize < REOPENABLE_FILE_SIZE;
+    return std::make_unique<FontFace>(font, OPEN_SIZE, path, index, group, style, reopenable);
 }
 
 std::string FontCatalogue::Describe(FaceGroup group, FontStyle style) {

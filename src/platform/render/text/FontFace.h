@@ -1,8 +1,11 @@
 #pragma once
-// FontFace: one face of one font file (a collection holds several), opened once through SDL2_ttf
-// and resized on demand; text of every size shares it, so a new size costs no new file parse.
+// FontFace: one face of one font file (a collection holds several) through SDL2_ttf. Resizing a
+// font renders all its glyphs again, so a face keeps a few instances at the sizes used last; a
+// face in a large file (slow to open again) keeps one and resizes it.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/EnumNames.h"
 #include "platform/render/text/TextScripts.h"
@@ -18,8 +21,11 @@ ENGINE_ENUM_NAMES(FontStyle, {FontStyle::Regular, "Regular"}, {FontStyle::Bold, 
 
 class FontFace {
 public:
-    // Takes an open font; the face closes it.
-    FontFace(TTF_Font* font, std::string path, long index, FaceGroup group, FontStyle style);
+    static constexpr std::size_t MAX_INSTANCES = 3;
+
+    // Takes `font`, open at `size`; the face closes it. `reopenable`: more instances may be opened.
+    FontFace(TTF_Font* font, int size, std::string path, long index, FaceGroup group, FontStyle style,
+             bool reopenable);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -36,15 +42,23 @@ public:
     int Ascent(int pixelSize);
     // Below the baseline, as a positive number.
     int Descent(int pixelSize);
+    std::size_t instanceCount() const { return _instances.size(); }
 
 private:
-    TTF_Font* _font;
-    int _size = 0;
+    struct Instance {
+        TTF_Font* font;
+        int size;
+        std::uint64_t lastUse;
+    };
+
+    std::vector<Instance> _instances;  // the first answers glyph questions, at any size
+    std::uint64_t _uses = 0;
     std::string _path;
     long _index;
     std::string _familyName;
     FaceGroup _group;
     FontStyle _style;
+    bool _reopenable;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/text/FontSet.h"
@@ -50,6 +51,10 @@ public:
     const std::string& text() const { return _text; }
     // `wrapWidth` <= 0: lines break only where the text does.
     TypesetBlock Typeset(int pixelSize, int wrapWidth, float lineSpacing);
+    // A trial for best fit: widths measured once at `referenceSize` and scaled to `pixelSize`,
+    // so that trying many sizes does not resize the faces (a resize renders every glyph again).
+    // Close to Typeset but not exact; its lines have no segments.
+    TypesetBlock Estimate(int pixelSize, int wrapWidth, float lineSpacing, int referenceSize);
     // Width in pixels of code points [first, last).
     int Measure(std::size_t first, std::size_t last, int pixelSize);
 
@@ -62,6 +67,7 @@ private:
     };
 
     void BuildPieces();
+    TypesetBlock Set(int pixelSize, int wrapWidth, float lineSpacing);
     std::vector<TypesetSegment> Segments(std::size_t first, std::size_t last, int pixelSize);
     std::uint32_t ByteAt(std::size_t index) const {
         return index < _points.size() ? _points[index].offset : static_cast<std::uint32_t>(_text.size());
@@ -74,6 +80,9 @@ private:
     std::vector<bool> _clusterStart;
     std::vector<Piece> _pieces;
     std::string _scratch;
+    int _referenceSize = 0;  // > 0 while estimating
+    int _measuredAt = 0;     // the reference size of the widths kept
+    std::unordered_map<std::uint64_t, int> _referenceWidths;  // by (first, last) code point
 };
 
 }  // namespace engine
