@@ -1,8 +1,15 @@
 #include "core/context/BindModels.h"
 
+#include <memory>
+
+#include "config/Configuration.h"
 #include "core/context/DispatchHandler.h"
+#include "core/utils/Singleton.h"
+#include "localization/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
+#include "state/UserState.h"
+#include "ui/state/UIState.h"
 
 namespace kelvaro {
 
@@ -12,14 +19,14 @@ void BindModels::Execute() {
     // The table, in its order. A row stays commented until its class exists; then it is
     // uncommented in its place (and its header included above). Models are never rebuilt: they
     // change in place, so the instances bound here stay the ones everybody holds.
-    // 1 in.BindSingleton<Configuration>();
-    // 2 in.BindValue(Singleton::GetShared<UserState>());
-    // 3 Every change of the popup counter becomes one UI_POPUP_STATUS_CHANGED dispatch:
-    //   auto uiState = std::make_shared<UIState>();
-    //   uiState->onPopupStatusChanged.Subscribe(
-    //       MakeDispatchHandler(in.GetShared<engine::Dispatcher>(), EventId::UI_POPUP_STATUS_CHANGED));
-    //   in.BindValue(uiState);
-    // 4 in.BindSingleton<Localization>();
+    in.BindSingleton<Configuration>();
+    in.BindValue(Singleton::GetShared<UserState>());
+    // Every change of the popup counter becomes one UI_POPUP_STATUS_CHANGED dispatch:
+    auto uiState = std::make_shared<UIState>();
+    uiState->onPopupStatusChanged.Subscribe(
+        MakeDispatchHandler(in.GetShared<engine::Dispatcher>(), EventId::UI_POPUP_STATUS_CHANGED));
+    in.BindValue(uiState);
+    in.BindSingleton<Localization>();
     // 5 in.BindSingleton<HiddenObjects>();
     // 6 in.BindSingleton<House>();
     // 7 in.BindSingleton<Mission>();

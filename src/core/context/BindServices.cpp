@@ -1,7 +1,12 @@
 #include "core/context/BindServices.h"
 
+#include "audio/AudioService.h"
+#include "config/ConfigService.h"
+#include "core/utils/Singleton.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
+#include "state/StorageService.h"
+#include "ui/BackButtonService.h"
 
 namespace kelvaro {
 
@@ -10,11 +15,11 @@ void BindServices::Execute() {
     [[maybe_unused]] engine::Injector& in = *injectionBinder;
     // The table, in its order. A row stays commented until its class exists; then it is
     // uncommented in its place (and its header included above).
-    // 1 in.BindSingleton<StorageService>();
-    // 2 in.BindSingleton<ConfigService>();
+    in.BindSingleton<StorageService>();
+    in.BindSingleton<ConfigService>();
     // 3 The process-wide instance, so that injection and the Singleton registry give the same one:
-    //   auto audio = Singleton::GetShared<AudioService>(); audio->Setup(); in.BindValue(audio);
-    // 4 auto backButton = Singleton::GetShared<BackButtonService>(); backButton->Setup(); in.BindValue(backButton);
+    auto audio = Singleton::GetShared<AudioService>(); audio->Setup(); in.BindValue(audio);
+    auto backButton = Singleton::GetShared<BackButtonService>(); backButton->Setup(); in.BindValue(backButton);
 }
 
 }  // namespace kelvaro

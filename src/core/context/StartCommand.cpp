@@ -7,19 +7,11 @@
 #include "platform/framework/Dispatcher.h"
 #include "platform/framework/Injector.h"
 
-// The back key is hooked as soon as the service's header is in the tree and the service is bound.
-#if __has_include("ui/BackButtonService.h")
 #include "ui/BackButtonService.h"
-#define KELVARO_HAS_BACK_BUTTON_SERVICE 1
-#endif
 
 namespace kelvaro {
 
-void StartCommand::Inject([[maybe_unused]] engine::Injector& in) {
-#ifdef KELVARO_HAS_BACK_BUTTON_SERVICE
-    in.Get(backButtonService);
-#endif
-}
+void StartCommand::Inject(engine::Injector& in) { in.Get(backButtonService); }
 
 void StartCommand::Execute() {
     engine::Log::Info("[StartCommand::Execute] Starting ...");
@@ -41,12 +33,10 @@ void StartCommand::DispatchGuarded(EventId id) {
 }
 
 void StartCommand::HookBackButton() {
-#ifdef KELVARO_HAS_BACK_BUTTON_SERVICE
     if (!backButtonService) return;
     // The service outlives the context; the handler holds the dispatcher weakly.
     backButtonService->onBackButtonPressed.Subscribe(
         MakeDispatchHandler(injectionBinder->GetShared<engine::Dispatcher>(), EventId::BACK_BUTTON_PRESSED));
-#endif
 }
 
 }  // namespace kelvaro

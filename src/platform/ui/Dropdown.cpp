@@ -1,0 +1,174 @@
+#include "platform/ui/Dropdown.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/RenderFieldCodecs.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Dropdown, [](auto& type) {
+    type.Base(TypeTag<Selectable>{});
+    Dropdown::DescribeFields(type);
+});
+
+namespace {
+
+// The dimmed backdrop behind an open list: a touch anywhere else closes the list.
+class DropdownBackdrop final : public Component {
+public:
+    Ref<Dropdown> owner;
+    void OnPointerClick(const PointerEvent&) override {
+        if (Dropdown* d = owner.Get()) d->Hide();
+    }
+};
+
+RectTransform* MakeElement(const char* name, Transform* parent) {
+    GameObject* g = GameObject::Create(name, parent);
+    return RectTransform::Of(g);
+}
+
+}  // namespace
+
+void Dropdown::Awake() {
+    Selectable::Awake();
+    RefreshShownValue();
+}
+
+void Dropdown::OnDisable() {
+    Selectable::OnDisable();
+    Hide();
+}
+
+void Dropdown::OnDestroy() { Hide(); }
+
+bool Dropdown::ValidIndex(int index) const { return index >= 0 && index < static_cast<int>(options.size()); }
+
+void Dropdown::SetValueWithoutNotify(int index) {
+    if (!ValidIndex(index)) {
+        Log::Warning("[Dropdown] {0}: value {1} is not one of its {2} options", gameObject()->Path(), index,
+                     options.size());
+        return;
+    }
+    _value = index;
+    RefreshShownValue();
+}
+
+void Dropdown::SetValue(int index) {
+    if (index == _value && ValidIndex(index)) return;
+    const int before = _value;
+    SetValueWithoutNotify(index);
+    if (_value == before) return;
+    const Ref<Dropdown> self(this);
+    onValueChanged.Invoke();
+    if (self) valueChanged.Raise(_value);
+}
+
+void Dropdown::SetOptions(std::vector<std::string> texts) {
+    options = std::move(texts);
+    if (!options.empty() && !ValidIndex(_value)) _value = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+    if (Text* caption = captionText.Get()) caption->SetText(ValidIndex(_value) ? options[_value] : std::string());
+}
+
+void Dropdown::Press() {
+    if (isExpanded()) Hide();
+    else Show();
+}
+
+void Dropdown::Select(int index) {
+    Hide();
+    SetValue(index);
+}
+
+void Dropdown::Show() {
+    if (isExpanded() || options.empty() || !isActiveAndEnabled()) return;
+    Canvas* ownerCanvas = Canvas::RootCanvasOf(gameObject());
+    if (!ownerCanvas) {
+        Log::Warning("[Dropdown] {0}: is not on a canvas; the list cannot open", gameObject()->Path());
+        return;
+    }
+    ownerCanvas->UpdateLayout();
+    const RectTransform* self = rectTransform();
+    // The control's rectangle in canvas units, which the list's canvas shares.
+    const Rect r = self->rect();
+    Rect box = Rect::FromMinMax(self->localToCanvas().Apply(r.min()), self->localToCanvas().Apply(r.min()));
+    box.Encapsulate(self->localToCanvas().Apply(r.max()));
+    box.Encapsulate(self->localToCanvas().Apply({r.xMin(), r.yMax()}));
+    box.Encapsulate(self->localToCanvas().Apply({r.xMax(), r.yMin()}));
+    const Vector2 canvasSize = ownerCanvas->size();
+
+    GameObject* root = GameObject::Create("Dropdown List");
+    _list = root;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetScaleSource(ownerCanvas);
+    canvas->SetSortingOrder(LIST_SORTING_ORDER);
+
+    RectTransform* backdrop = MakeElement("Backdrop", root->transform());
+    backdrop->Stretch();
+    backdrop->gameObject()->AddComponent<Image>()->color = backdropColor;
+    backdrop->gameObject()->AddComponent<DropdownBackdrop>()->owner = this;
+
+    const float height = static_cast<float>(options.size()) * itemHeight + 2.0f * listPadding;
+    RectTransform* panel = MakeElement("List", root->transform());
+    auto* panelImage = panel->gameObject()->AddComponent<Image>();
+    panelImage->sprite = listSprite;
+    panelImage->color = listColor;
+    auto* column = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->padding = {listPadding, listPadding, listPadding, listPadding};
+    column->childAlignment = TextAnchor::UpperCenter;
+    panel->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    panel->SetSizeDelta({box.width, height});
+    // Below the control when it fits, else above it; always inside the canvas.
+    const bool below = box.yMin() - height >= 0.0f || box.yMax() + height > canvasSize.y;
+    panel->SetPivot({0.0f, below ? 1.0f : 0.0f});
+    const float x = std::clamp(box.x, 0.0f, std::max(0.0f, canvasSize.x - box.width));
+    const float y = below ? std::max(box.yMin(), std::min(height, canvasSize.y)) : box.yMax();
+    panel->SetAnchoredPosition({x, y});
+
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string name = "Item " + std::to_string(i);
+        RectTransform* item = MakeElement(name.c_str(), panel->transform());
+        item->SetSizeDelta({box.width - 2.0f * listPadding, itemHeight});
+        auto* background = item->gameObject()->AddComponent<Image>();
+        background->sprite = itemSprite;
+        background->color = static_cast<int>(i) == _value ? selectedItemColor : itemColor;
+        auto* button = item->gameObject()->AddComponent<Button>();
+        const int index = static_cast<int>(i);
+        button->clicked.Subscribe(this, [this, index] { Select(index); });
+
+        RectTransform* label = MakeElement("Label", item->transform());
+        label->Stretch();
+        label->SetSizeDelta({-2.0f * listPadding, 0.0f});
+        auto* text = label->gameObject()->AddComponent<Text>();
+        text->raycastTarget = false;
+        text->color = itemTextColor;
+        text->SetFontSize(itemFontSize);
+        text->SetBestFit(true);
+        text->SetWrap(false);
+        if (const Text* caption = captionText.Get()) text->SetLocale(caption->locale());
+        text->SetText(options[i]);
+    }
+}
+
+void Dropdown::Hide() {
+    GameObject* list = _list.Get();
+    _list = nullptr;
+    if (!list) return;
+    // Gone from the screen and from touches now, freed at the end of the frame.
+    list->SetActive(false);
+    GameObject::Destroy(list);
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/DrawBatch.h"
+#include "platform/render/RenderFieldCodecs.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Image, [](auto& type) {
+    type.Base(TypeTag<Graphic>{});
+    Image::DescribeFields(type);
+});
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    if (!sprite) {
+        Log::Warning("[Image] {0}: SetNativeSize needs a sprite", gameObject()->Path());
+        return;
+    }
+    rt->SetSizeDelta(sprite->region().size() * (REFERENCE_PIXELS_PER_UNIT / sprite->pixelsPerUnit()));
+}
+
+void Image::AddPoint(Vector2 unit) {
+    const Vector2 local{_drawRect.x + unit.x * _drawRect.width, _drawRect.y + unit.y * _drawRect.height};
+    const Vector2 p = rectTransform()->localToPixels().Apply(local);
+    // Art runs y down: the top of the picture (unit y 1) is the region's first row.
+    const float u = Lerp(_uv0.x, _uv1.x, unit.x);
+    const float v = Lerp(_uv1.y, _uv0.y, unit.y);
+    _vertices.push_back(SDL_Vertex{{p.x, p.y}, _vertexColor, {u, v}});
+}
+
+namespace {
+// The point where a ray from the square's centre at `degrees` leaves the unit square (0..1).
+Vector2 SquareEdge(float degrees) {
+    const float r = degrees * DEG_TO_RAD;
+    const float c = std::cos(r), s = std::sin(r);
+    const float m = std::max(std::fabs(c), std::fabs(s));
+    return {0.5f + 0.5f * c / m, 0.5f + 0.5f * s / m};
+}
+float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    return d < 0.0f ? d + 360.0f : d;
+}
+}  // namespace
+
+void Image::Build() {
+    _vertices.clear();
+    _indices.clear();
+    const Rect r = rectTransform()->rect();
+    _drawRect = r;
+    _uv0 = {0.0f, 0.0f};
+    _uv1 = {1.0f, 1.0f};
+    if (sprite) {
+        _uv0 = sprite->uvMin();
+        _uv1 = sprite->uvMax();
+        const Vector2 size = sprite->region().size();
+        if (preserveAspect && size.x > 0.0f && size.y > 0.0f && r.width > 0.0f && r.height > 0.0f) {
+            const float scale = std::min(r.width / size.x, r.height / size.y);
+            const Vector2 fitted = size * scale;
+            const Vector2 c = r.center();
+            _drawRect = {c.x - fitted.x * 0.5f, c.y - fitted.y * 0.5f, fitted.x, fitted.y};
+        }
+    }
+    const float fill = std::isfinite(fillAmount) ? Clamp01(fillAmount) : 0.0f;
+    const auto quad = [this](Vector2 a, Vector2 b) {
+        const int base = static_cast<int>(_vertices.size());
+        AddPoint({a.x, b.y});
+        AddPoint({b.x, b.y});
+        AddPoint({b.x, a.y});
+        AddPoint({a.x, a.y});
+        const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        _indices.insert(_indices.end(), idx, idx + 6);
+    };
+    if (type == Type::Simple || fill >= 1.0f) {
+        quad({0.0f, 0.0f}, {1.0f, 1.0f});
+        return;
+    }
+    if (fill <= 0.0f) return;
+    switch (fillMethod) {
+        case FillMethod::Horizontal:
+            if (fillOrigin == ORIGIN_RIGHT) quad({1.0f - fill, 0.0f}, {1.0f, 1.0f});
+            else quad({0.0f, 0.0f}, {fill, 1.0f});
+            return;
+        case FillMethod::Vertical:
+            if (fillOrigin == ORIGIN_TOP) quad({0.0f, 1.0f - fill}, {1.0f, 1.0f});
+            else quad({0.0f, 0.0f}, {1.0f, fill});
+            return;
+        case FillMethod::Radial360: break;
+    }
+    // A fan around the centre over the part of the square's edge that the sweep covers.
+    static constexpr float ORIGIN_ANGLE[4] = {270.0f, 0.0f, 90.0f, 180.0f};
+    const float start = ORIGIN_ANGLE[std::clamp(fillOrigin, 0, 3)];
+    const float sweep = fill * 360.0f;
+    const float direction = fillClockwise ? -1.0f : 1.0f;
+    AddPoint({0.5f, 0.5f});
+    AddPoint(SquareEdge(start));
+    float corners[4];
+    int count = 0;
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        const float along = Wrap360((corner - start) * direction);
+        if (along > 0.0f && along < sweep) corners[count++] = along;
+    }
+    std::sort(corners, corners + count);
+    for (int i = 0; i < count; ++i) AddPoint(SquareEdge(start + direction * corners[i]));
+    AddPoint(SquareEdge(start + direction * sweep));
+    for (int i = 1; i + 1 < static_cast<int>(_vertices.size()); ++i) {
+        const int idx[3] = {0, i, i + 1};
+        _indices.insert(_indices.end(), idx, idx + 3);
+    }
+}
+
+void Image::Append(DrawBatch& batch, float alpha) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    const Key key{rt->layoutStamp(), sprite.get(), preserveAspect, type, fillMethod, fillOrigin, fillClockwise, fillAmount};
+    Color c = FinalColor();
+    c.a *= alpha;
+    const SDL_Color sdl = ToSDLColor(c);
+    if (!_hasGeometry || !(key == _built)) {
+        _built = key;
+        _hasGeometry = true;
+        _vertexColor = sdl;
+        Build();
+    } else if (sdl.r != _vertexColor.r || sdl.g != _vertexColor.g || sdl.b != _vertexColor.b || sdl.a != _vertexColor.a) {
+        _vertexColor = sdl;
+        for (SDL_Vertex& v : _vertices) v.color = sdl;
+    }
+    if (_indices.empty() || sdl.a == 0) return;
+    SDL_Texture* texture = sprite ? sprite->texture()->Get() : nullptr;
+    const bool opaque = sdl.a == 255 && (!sprite || sprite->texture()->isOpaque());
+    batch.AddTriangles(texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()), opaque);
+}
+
+}  // namespace engine

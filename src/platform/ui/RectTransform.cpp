@@ -1,0 +1,154 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/LayoutGroup.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(RectTransform, [](auto& type) { RectTransform::DescribeFields(type); });
+
+namespace {
+std::uint64_t g_nextStamp = 1;
+
+template <class T>
+bool Change(T& slot, const T& value) {
+    if (slot == value) return false;
+    slot = value;
+    return true;
+}
+}  // namespace
+
+RectTransform* RectTransform::Of(GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* existing = object->GetComponent<RectTransform>()) return existing;
+    return object->AddComponent<RectTransform>();
+}
+
+Graphic* RectTransform::graphic() const { return _graphic.Get(); }
+CanvasGroup* RectTransform::group() const { return _group.Get(); }
+Selectable* RectTransform::selectable() const { return _selectable.Get(); }
+LayoutGroup* RectTransform::layoutGroup() const { return _layoutGroup.Get(); }
+Canvas* RectTransform::canvas() const { return _canvas.Get(); }
+void RectTransform::Attach(Graphic* g) { _graphic = g; }
+void RectTransform::Attach(CanvasGroup* g) { _group = g; }
+void RectTransform::Attach(Selectable* s) { _selectable = s; }
+void RectTransform::Attach(LayoutGroup* l) { _layoutGroup = l; }
+void RectTransform::Attach(Canvas* c) { _canvas = c; }
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    if (Change(_anchorMin, v)) Touch();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    if (Change(_anchorMax, v)) Touch();
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+}
+void RectTransform::SetPivot(Vector2 v) {
+    if (Change(_pivot, v)) Touch();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (Change(_sizeDelta, v)) Touch();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (Change(_anchoredPosition, v)) Touch();
+}
+void RectTransform::Stretch() {
+    SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    SetSizeDelta({});
+    SetAnchoredPosition({});
+}
+void RectTransform::SetFeedbackScale(float scale) {
+    if (Change(_feedbackScale, scale)) Touch();
+}
+
+void RectTransform::SetDriven(Vector2 pivotPosition, Vector2 size) {
+    if (_driven && _drivenPivot == pivotPosition && _drivenSize == size) return;
+    _driven = true;
+    _drivenPivot = pivotPosition;
+    _drivenSize = size;
+    Touch();
+}
+
+void RectTransform::ReleaseDriven() {
+    if (!_driven) return;
+    _driven = false;
+    Touch();
+}
+
+bool RectTransform::ContainsPixel(Vector2 pixel) const {
+    const Vector2 local = _localToPixels.Inverse().Apply(pixel);
+    return _rect.Contains(local);
+}
+
+void RectTransform::ForceLayout() {
+    if (Canvas* canvas = Canvas::RootCanvasOf(gameObject())) canvas->UpdateLayout();
+}
+
+void RectTransform::Layout(const RectTransform* parent, const Matrix2D& canvasToPixels, std::uint64_t canvasStamp,
+                           Vector2 rootSize) {
+    const Transform* t = transform();
+    const std::uint64_t parentStamp = parent ? parent->_layoutStamp : 0;
+    if (_layoutStamp != 0 && _builtVersion == _version && _builtTransformVersion == t->version() &&
+        _builtParent == parent && _builtParentStamp == parentStamp && _builtCanvasStamp == canvasStamp) {
+        return;
+    }
+    _builtVersion = _version;
+    _builtTransformVersion = t->version();
+    _builtParent = parent;
+    _builtParentStamp = parentStamp;
+    _builtCanvasStamp = canvasStamp;
+
+    Vector2 size;
+    Matrix2D toCanvas;
+    if (!parent) {
+        size = rootSize;
+        toCanvas = Matrix2D::TRS({_pivot.x * size.x, _pivot.y * size.y}, 0.0f, {1.0f, 1.0f});
+    } else {
+        const Rect p = parent->_rect;
+        Vector2 pivotPosition;
+        if (_driven) {
+            size = _drivenSize;
+            pivotPosition = _drivenPivot;
+        } else {
+            const Vector2 a0{p.x + _anchorMin.x * p.width, p.y + _anchorMin.y * p.height};
+            const Vector2 a1{p.x + _anchorMax.x * p.width, p.y + _anchorMax.y * p.height};
+            size = Vector2{a1.x - a0.x, a1.y - a0.y} + _sizeDelta;
+            pivotPosition = Vector2{Lerp(a0.x, a1.x, _pivot.x), Lerp(a0.y, a1.y, _pivot.y)} + _anchoredPosition;
+        }
+        const Vector3 offset = t->localPosition();
+        const Vector3 scale = t->localScale();
+        toCanvas = parent->_localToCanvas * Matrix2D::TRS(pivotPosition, 0.0f, {1.0f, 1.0f}) *
+                   Matrix2D::TRS(offset.XY(), t->localRotation(), {scale.x * _feedbackScale, scale.y * _feedbackScale});
+    }
+    _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _localToCanvas = toCanvas;
+    _localToPixels = canvasToPixels * toCanvas;
+    _canvasScale = canvasToPixels.a;
+    _layoutStamp = g_nextStamp++;
+}
+
+void RectTransform::LayoutTree(RectTransform* element, const RectTransform* parent, const Matrix2D& canvasToPixels,
+                               std::uint64_t canvasStamp, Vector2 rootSize) {
+    element->Layout(parent, canvasToPixels, canvasStamp, rootSize);
+    if (LayoutGroup* group = element->layoutGroup(); group && group->isActiveAndEnabled()) group->Arrange(*element);
+    for (Transform* child : element->transform()->children()) {
+        GameObject* g = child->gameObject();
+        if (!g->activeInHierarchy() || g->IsBeingDestroyed()) continue;
+        RectTransform* rt = g->GetComponent<RectTransform>();
+        if (!rt) {
+            rt = g->AddComponent<RectTransform>();
+            rt->Stretch();
+        }
+        LayoutTree(rt, element, canvasToPixels, canvasStamp, rootSize);
+    }
+}
+
+}  // namespace engine

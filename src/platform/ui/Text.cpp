@@ -1,0 +1,94 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/DrawBatch.h"
+#include "platform/render/RenderFieldCodecs.h"
+#include "platform/render/text/FontCatalogue.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Text, [](auto& type) {
+    type.Base(TypeTag<Graphic>{});
+    Text::DescribeFields(type);
+});
+
+namespace {
+template <class T>
+void Change(T& slot, const T& value, bool& dirty) {
+    if (slot == value) return;
+    slot = value;
+    dirty = true;
+}
+}  // namespace
+
+void Text::SetText(const std::string& text) { Change(_text, text, _dirty); }
+void Text::SetFontSize(float size) { Change(_fontSize, size, _dirty); }
+void Text::SetFontStyle(FontStyle style) { Change(_fontStyle, style, _dirty); }
+void Text::SetLocale(const std::string& locale) { Change(_locale, locale, _dirty); }
+void Text::SetAlignment(HorizontalAlignment alignment) { Change(_alignment, alignment, _dirty); }
+void Text::SetVerticalAlignment(VerticalAlignment alignment) { Change(_verticalAlignment, alignment, _dirty); }
+void Text::SetWrap(bool wrap) { Change(_wrap, wrap, _dirty); }
+void Text::SetLineSpacing(float spacing) { Change(_lineSpacing, spacing, _dirty); }
+void Text::SetBestFit(bool bestFit) { Change(_bestFit, bestFit, _dirty); }
+void Text::SetMinFontSize(float size) { Change(_minFontSize, size, _dirty); }
+
+float Text::ValidNumber(const char* field, float value, float fallback) const {
+    if (value > 0.0f && std::isfinite(value)) return value;
+    Log::Warning("[Text] {0}: {1} {2} is not above 0; using {3}",
+                 gameObject() ? gameObject()->Path() : std::string("a text"), field, value, fallback);
+    return fallback;
+}
+
+void Text::Refresh() const {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return;
+    const unsigned fontVersion = FontCatalogue::Get().version();
+    const Vector2 box{std::max(0.0f, rt->rect().width), std::max(0.0f, rt->rect().height)};
+    const float scale = rt->canvasScale();
+    if (!_dirty && fontVersion == _fontVersion && box == _builtBox && scale == _builtScale) return;
+    _dirty = false;
+    _fontVersion = fontVersion;
+    _builtBox = box;
+    _builtScale = scale;
+    if (_text.empty()) {
+        _layout = nullptr;
+        return;
+    }
+    TextStyle style;
+    style.fontSize = ValidNumber("fontSize", _fontSize, 32.0f);
+    style.fontStyle = _fontStyle;
+    style.locale = _locale;
+    style.alignment = _alignment;
+    style.verticalAlignment = _verticalAlignment;
+    style.boxSize = box;
+    style.wrap = _wrap;
+    style.lineSpacing = ValidNumber("lineSpacing", _lineSpacing, 1.0f);
+    style.bestFit = _bestFit;
+    style.minFontSize = _bestFit ? ValidNumber("minFontSize", _minFontSize, 1.0f) : _minFontSize;
+    _layout = TextLayout::Create(_text, style, scale > 0.0f ? scale : 1.0f);
+}
+
+const TextLayout* Text::layout() const {
+    Refresh();
+    return _layout.get();
+}
+
+void Text::Append(DrawBatch& batch, float alpha) {
+    Refresh();
+    if (!_layout || !_layout->texture()) return;
+    Color c = FinalColor();
+    c.a *= alpha;
+    if (c.a <= 0.0f) return;
+    // The layout's box runs y down from its top-left corner; the element's rect runs y up.
+    const Rect r = rectTransform()->rect();
+    const Matrix2D boxToLocal{1.0f, 0.0f, 0.0f, -1.0f, r.x, r.yMax()};
+    _layout->Draw(batch, rectTransform()->localToPixels() * boxToLocal, c);
+}
+
+}  // namespace engine

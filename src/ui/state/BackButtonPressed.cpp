@@ -1,0 +1,19 @@
+#include "ui/state/BackButtonPressed.h"
+
+#include "platform/base/Log.h"
+#include "platform/framework/Injector.h"
+#include "ui/state/UIState.h"
+
+namespace kelvaro {
+
+void BackButtonPressed::Inject(engine::Injector& in) { in.Get(uiState); }
+
+void BackButtonPressed::Execute() {
+    engine::Log::Info("[BackButtonPressed] Invoking back button action");
+    if (!uiState) return;
+    // Popped before it runs: the callback may push or remove actions of its own.
+    const auto callback = uiState->PopBackButtonAction();
+    callback();
+}
+
+}  // namespace kelvaro

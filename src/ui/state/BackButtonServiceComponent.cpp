@@ -1,0 +1,26 @@
+#include "ui/state/BackButtonServiceComponent.h"
+
+#include "platform/base/Log.h"
+#include "platform/input/BackKey.h"
+#include "platform/time/Time.h"
+
+namespace kelvaro {
+
+void BackButtonServiceComponent::Awake() {
+    // The press is only noted here; Update decides, after the frame's input is in.
+    engine::BackKey::onPressed.Subscribe(this, [this] { _pressedFrame = engine::Time::frameCount(); });
+}
+
+void BackButtonServiceComponent::Update() {
+    const float delta = engine::Time::deltaTime();
+    if (_currentLockDelay + delta < lockDuration) {
+        _currentLockDelay += delta;
+        return;
+    }
+    if (_pressedFrame != engine::Time::frameCount()) return;
+    engine::Log::Info("[BackButtonServiceComponent] Back button pressed");
+    onBackButtonPressed.Raise();
+    _currentLockDelay = 0.0f;
+}
+
+}  // namespace kelvaro
