@@ -6,14 +6,16 @@ Object::Object() : _handle(ObjectTable::Register(this)) {}
 
 Object::~Object() { ObjectTable::Unregister(_handle); }
 
+// Never freed: process-wide registries (services, models) may still resolve handles while the
+// program's statics are torn down.
 std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);  // slot 0 stays empty: the null handle
+    return *slots;
 }
 
 std::vector<std::uint32_t>& ObjectTable::FreeList() {
-    static std::vector<std::uint32_t> freeList;
-    return freeList;
+    static auto* freeList = new std::vector<std::uint32_t>();
+    return *freeList;
 }
 
 Handle ObjectTable::Register(Object* object) {
