@@ -7,6 +7,7 @@
 
 #include "platform/app/Backend.h"
 #include "platform/app/Platform.h"
+#include "platform/app/ScriptDriver.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
 // A longer frame (a stall, a debugger) is not caught up: the game would jump.
 constexpr float MAX_FRAME_TIME = 0.1f;
-constexpr const char* FIRST_SCENE = "01_Init";
 
 Application* g_current = nullptr;
 bool g_quitRequested = false;
@@ -80,8 +80,15 @@ bool Application::Start() {
                                                                 : _commandLine.dataDir);
     SkeletonDataCache::SetAssetRoot(Resources::assetsRoot());
 
+    if (!_commandLine.script.empty()) {
+        _script = std::make_unique<ScriptDriver>();
+        if (!_script->Load(_commandLine.script)) {
+            _exitCode = ScriptDriver::FAILURE_EXIT_CODE;
+            return false;
+        }
+    }
     Log::Info("[Application] Kelvaro {0} on {1}", Platform::Version(), Platform::Name());
-    SceneManager::LoadSceneAsync(FIRST_SCENE, LoadSceneMode::Single);
+    SceneManager::LoadSceneAsync(_commandLine.scene, LoadSceneMode::Single);
     _lastTicks = SDL_GetPerformanceCounter();
     return true;
 }
@@ -111,6 +118,14 @@ bool Application::RunOneFrame() {
         SDL_Delay(50);
         return true;
     }
+    if (_script) {
+        const ScriptDriver::Status status = _script->Tick(delta);
+        if (status == ScriptDriver::Status::Failed) {
+            _exitCode = ScriptDriver::FAILURE_EXIT_CODE;
+            return false;
+        }
+        if (status == ScriptDriver::Status::Finished) return false;
+    }
     World::Get().RunFrame(delta);
     ++_frames;
     return true;
@@ -128,8 +143,8 @@ int Application::Shutdown() {
 int RunApplication(int argc, char** argv) {
     Application app(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
     if (!app.Start()) {
-        app.Shutdown();
-        return 1;
+        if (app.exitCode() == 0) app.SetExitCode(1);
+        return app.Shutdown();
     }
     while (app.RunOneFrame()) {
     }

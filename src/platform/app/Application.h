@@ -11,6 +11,7 @@
 namespace engine {
 
 class Backend;
+class ScriptDriver;
 
 class Application {
 public:
@@ -51,6 +52,7 @@ private:
 
     CommandLine _commandLine;
     std::unique_ptr<Backend> _backend;
+    std::unique_ptr<ScriptDriver> _script;
     std::int64_t _frames = 0;
     std::uint64_t _lastTicks = 0;
     bool _paused = false;

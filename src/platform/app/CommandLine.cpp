@@ -18,7 +18,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "kelvaro [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--lang CODE] [--script FILE]";
+           "[--lang CODE] [--script FILE] [--scene NAME]";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -34,7 +34,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--size" ||
-                                a == "--lang" || a == "--script";
+                                a == "--lang" || a == "--script" || a == "--scene";
         if (!takesValue) {
             cl.errors.push_back("unknown argument '" + a + "'");
             continue;
@@ -64,6 +64,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
         } else if (a == "--data-dir") {
             cl.dataDir = v;
+        } else if (a == "--scene") {
+            cl.scene = v;
         } else if (a == "--lang") {
             cl.language = v;
         } else {

@@ -18,6 +18,7 @@ struct CommandLine {
     int height = 720;
     std::string language;                // --lang CODE: stands in for the system language
     std::string script;                  // --script FILE: drive the game from a script
+    std::string scene = "01_Init";       // --scene NAME: the first scene (the engine demo is "Demo")
     std::vector<std::string> errors;     // one line per argument that could not be used
 
     static CommandLine Parse(const std::vector<std::string>& args);
