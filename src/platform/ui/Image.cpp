@@ -107,7 +107,10 @@ void Image::Build() {
         const float along = Wrap360((corner - start) * direction);
         if (along > 0.0f && along < sweep) corners[count++] = along;
     }
-    std::sort(corners, corners + count);
+    // At most four: an insertion sort (std::sort here trips a false array-bounds warning of GCC 12).
+    for (int i = 1; i < count; ++i) {
+        for (int j = i; j > 0 && corners[j] < corners[j - 1]; --j) std::swap(corners[j], corners[j - 1]);
+    }
     for (int i = 0; i < count; ++i) AddPoint(SquareEdge(start + direction * corners[i]));
     AddPoint(SquareEdge(start + direction * sweep));
     for (int i = 1; i + 1 < static_cast<int>(_vertices.size()); ++i) {
