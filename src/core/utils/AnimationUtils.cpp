@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Random.h"
+#include "platform/skeleton/AnimationState.h"
 
 namespace kelvaro::AnimationUtils {
 
@@ -13,6 +14,10 @@ float GetDuration(float start, float end, float speed, float variance) {
 
 CharacterDirection GetDirection(float startPosition, float endPosition) {
     return startPosition > endPosition ? CharacterDirection::Left : CharacterDirection::Right;
+}
+
+float GetAnimationDuration(const engine::AnimationState* animationState, std::string_view animationId) {
+    return animationState ? animationState->AnimationDuration(animationId) : 0.0f;
 }
 
 }  // namespace kelvaro::AnimationUtils

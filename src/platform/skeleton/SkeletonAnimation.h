@@ -1,33 +1,59 @@
 #pragma once
-// SkeletonAnimation: a figure in the world, drawn by the world's render pass among the sprites,
-// by sorting layer and order.
+// SkeletonAnimation: a figure in the world. It is a Renderer, so the world's render pass sorts it
+// among the sprites by sorting layer and order, culls it by the bounds of its posed images and
+// draws every visible image as a quad, batched with its neighbours that share a texture.
+//
+// Figure art is drawn at TextureCache::DEFAULT_PIXELS_PER_UNIT art units per world unit; the
+// pictures an attachment names are loaded once per figure and kept while the figure lives.
 
-#include <string>
+#include <cstdint>
+#include <vector>
 
-#include "platform/object/Component.h"
+#include "platform/render/Renderer.h"
 #include "platform/skeleton/SkeletonFigure.h"
+#include "platform/skeleton/SkeletonQuads.h"
+#include "platform/skeleton/SkeletonTextures.h"
+#include "platform/tween/OpacityTarget.h"
 
 namespace engine {
 
-class SkeletonAnimation final : public Component, public SkeletonFigure {
+class SkeletonAnimation final : public Renderer, public SkeletonFigure, public OpacityTarget {
 public:
     SkeletonAnimation() : SkeletonFigure(*this, "SkeletonAnimation") {}
 
-    std::string sortingLayer = "Default";
-    int sortingOrder = 0;
-
-    // The figure's fields, plus "sortingLayer" (a name) and "sortingOrder".
+    // The figure's fields plus the renderer's "sortingLayer" (a name) and "sortingOrder".
     template <class TypeBuilder>
     static void DescribeFields(TypeBuilder& type) {
         DescribeFigureFields(type);
-        type.Field("sortingLayer", &SkeletonAnimation::sortingLayer)
-            .Field("sortingOrder", &SkeletonAnimation::sortingOrder);
     }
 
+    // The opacity is the skeleton's tint alpha (1 before the figure is built).
+    float GetOpacity() const override;
+    void SetOpacity(float opacity) override;
+
+    bool GetWorldBounds(Rect& bounds) const override;
+    void Draw(DrawContext& context) override;
+
+    // The quads of the last bounds or draw, in draw order (for tests and tools).
+    const std::vector<SkeletonQuad>& lastQuads() const { return _quads; }
+
     void Awake() override { AwakeFigure(); }
-    void OnEnable() override { SetLive(true); }
-    void OnDisable() override { SetLive(false); }
+    void OnEnable() override {
+        Renderer::OnEnable();
+        SetLive(true);
+    }
+    void OnDisable() override {
+        Renderer::OnDisable();
+        SetLive(false);
+    }
     void OnDestroy() override { SetLive(false); }
+
+private:
+    void Collect() const;
+
+    mutable std::vector<SkeletonQuad> _quads;
+    mutable std::int64_t _quadsFrame = -1;
+    SkeletonTextures _textures;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 // the skeletons phase: advance the animations, pose the skeleton, compute world transforms.
 //
 // It is a mixin beside the component base, not a component itself, so that each figure component
-// can have the base its drawing needs: SkeletonAnimation (world) and SkeletonGraphic (interface)
-// are `Component, SkeletonFigure` and forward their hooks here.
+// can have the base its drawing needs: SkeletonAnimation (world) is a Renderer and SkeletonGraphic
+// (interface) a Graphic, each with SkeletonFigure beside it, and they forward their hooks here.
 
 #include <cstddef>
 #include <functional>

@@ -153,7 +153,7 @@ TEST_F(SkeletonAnimationComponent, SceneDocumentsPlaceFiguresThatWakeDressedAndP
     const auto roots = SceneLoader::LoadText(R"({"objects": [
         {"name": "Officer", "components": [{"type": "SkeletonAnimation", "fields": {
             "dataPath": ")" + path + R"(", "initialSkinName": "charPAMx", "initialAnimation": "wave",
-            "loop": false, "timeScale": 0.5, "sortingLayer": "Characters", "sortingOrder": 3}}]},
+            "loop": false, "timeScale": 0.5, "sortingLayer": "Foreground", "sortingOrder": 3}}]},
         {"name": "Poster", "components": [{"type": "SkeletonGraphic", "fields": {
             "dataPath": ")" + path + R"(", "initialAnimation": "blink"}}]}
     ]})",
@@ -164,7 +164,7 @@ TEST_F(SkeletonAnimationComponent, SceneDocumentsPlaceFiguresThatWakeDressedAndP
     ASSERT_TRUE(officer && officer->IsValid());
     EXPECT_EQ(officer->skeleton()->skin()->name(), "charPAMx");
     EXPECT_FALSE(officer->animationState()->GetCurrent(0)->loop);
-    EXPECT_EQ(officer->sortingLayer, "Characters");
+    EXPECT_EQ(officer->sortingLayerName(), "Foreground");
     EXPECT_EQ(officer->sortingOrder, 3);
     auto* poster = roots[1]->GetComponent<SkeletonGraphic>();
     ASSERT_TRUE(poster && poster->IsValid());

@@ -1,0 +1,43 @@
+#include "platform/skeleton/SkeletonTextures.h"
+
+#include "platform/render/DrawBatch.h"
+#include "platform/render/TextureCache.h"
+
+namespace engine {
+
+Texture* SkeletonTextures::Get(const std::string& image) {
+    // Consecutive quads nearly always share one atlas: the name's address settles it at once.
+    if (&image == _lastImage) return _lastTexture;
+    Texture* found = nullptr;
+    for (auto& [path, texture] : _textures) {
+        if (path == image) found = texture.get();
+    }
+    if (!found) {
+        _textures.emplace_back(image, TextureCache::Get().Load(image));
+        found = _textures.back().second.get();
+    }
+    _lastImage = &image;
+    _lastTexture = found;
+    return found;
+}
+
+void SkeletonTextures::Draw(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint,
+                            DrawBatch& batch) {
+    // A placeholder shows whole on every region, as a sprite's does.
+    static constexpr Vector2 WHOLE[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+    for (const SkeletonQuad& q : quads) {
+        Texture* texture = Get(q.attachment->image);
+        const SDL_Color c = ToSDLColor({q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a});
+        if (c.a == 0) continue;
+        const bool whole = texture->isPlaceholder();
+        SDL_Vertex corners[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vector2 p = toPixels.Apply(q.positions[i]);
+            const Vector2 uv = whole ? WHOLE[i] : q.uvs[i];
+            corners[i] = SDL_Vertex{{p.x, p.y}, c, {Clamp01(uv.x), Clamp01(uv.y)}};
+        }
+        batch.AddQuad(texture->Get(), corners);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// SkeletonTextures: the pictures one figure's attachments name, loaded on first use and kept
+// while the figure lives, and the drawing of a figure's quads into a batch with them.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/render/Texture.h"
+#include "platform/skeleton/SkeletonQuads.h"
+
+namespace engine {
+
+class DrawBatch;
+
+class SkeletonTextures {
+public:
+    // The texture of an attachment's image (the magenta placeholder when it cannot load).
+    Texture* Get(const std::string& image);
+
+    // Adds every quad, its positions mapped by `toPixels` and its colour multiplied by `tint`.
+    void Draw(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint, DrawBatch& batch);
+
+    std::size_t count() const { return _textures.size(); }
+
+private:
+    // Few per figure (one atlas per body type), so a list beats a map.
+    std::vector<std::pair<std::string, TextureHandle>> _textures;
+    const std::string* _lastImage = nullptr;
+    Texture* _lastTexture = nullptr;
+};
+
+}  // namespace engine
