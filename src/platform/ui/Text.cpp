@@ -18,31 +18,8 @@ ENGINE_REGISTER_COMPONENT(Text, [](auto& type) {
     Text::DescribeFields(type);
 });
 
-namespace {
-template <class T>
-void Change(T& slot, const T& value, bool& dirty) {
-    if (slot == value) return;
-    slot = value;
-    dirty = true;
-}
-}  // namespace
-
-void Text::SetText(const std::string& text) { Change(_text, text, _dirty); }
-void Text::SetFontSize(float size) { Change(_fontSize, size, _dirty); }
-void Text::SetFontStyle(FontStyle style) { Change(_fontStyle, style, _dirty); }
-void Text::SetLocale(const std::string& locale) { Change(_locale, locale, _dirty); }
-void Text::SetAlignment(HorizontalAlignment alignment) { Change(_alignment, alignment, _dirty); }
-void Text::SetVerticalAlignment(VerticalAlignment alignment) { Change(_verticalAlignment, alignment, _dirty); }
-void Text::SetWrap(bool wrap) { Change(_wrap, wrap, _dirty); }
-void Text::SetLineSpacing(float spacing) { Change(_lineSpacing, spacing, _dirty); }
-void Text::SetBestFit(bool bestFit) { Change(_bestFit, bestFit, _dirty); }
-void Text::SetMinFontSize(float size) { Change(_minFontSize, size, _dirty); }
-
 float Text::ValidNumber(const char* field, float value, float fallback) const {
-    if (value > 0.0f && std::isfinite(value)) return value;
-    Log::Warning("[Text] {0}: {1} {2} is not above 0; using {3}",
-                 gameObject() ? gameObject()->Path() : std::string("a text"), field, value, fallback);
-    return fallback;
+    return TextProperties::ValidNumber("Text", gameObject(), field, value, fallback);
 }
 
 void Text::Refresh() const {

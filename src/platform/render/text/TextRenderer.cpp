@@ -19,33 +19,11 @@ ENGINE_REGISTER_COMPONENT(TextRenderer, [](auto& type) {
     TextRenderer::DescribeFields(type);
 });
 
-namespace {
-template <class T>
-void Change(T& slot, const T& value, bool& dirty) {
-    if (slot == value) return;
-    slot = value;
-    dirty = true;
-}
-}  // namespace
-
-void TextRenderer::SetText(const std::string& text) { Change(_text, text, _dirty); }
-void TextRenderer::SetFontSize(float size) { Change(_fontSize, size, _dirty); }
-void TextRenderer::SetFontStyle(FontStyle style) { Change(_fontStyle, style, _dirty); }
-void TextRenderer::SetLocale(const std::string& locale) { Change(_locale, locale, _dirty); }
-void TextRenderer::SetAlignment(HorizontalAlignment alignment) { Change(_alignment, alignment, _dirty); }
-void TextRenderer::SetVerticalAlignment(VerticalAlignment alignment) { Change(_verticalAlignment, alignment, _dirty); }
-void TextRenderer::SetBoxSize(Vector2 size) { Change(_boxSize, size, _dirty); }
-void TextRenderer::SetWrap(bool wrap) { Change(_wrap, wrap, _dirty); }
-void TextRenderer::SetLineSpacing(float spacing) { Change(_lineSpacing, spacing, _dirty); }
-void TextRenderer::SetPixelsPerUnit(float pixelsPerUnit) { Change(_pixelsPerUnit, pixelsPerUnit, _dirty); }
-void TextRenderer::SetBestFit(bool bestFit) { Change(_bestFit, bestFit, _dirty); }
-void TextRenderer::SetMinFontSize(float size) { Change(_minFontSize, size, _dirty); }
+void TextRenderer::SetBoxSize(Vector2 size) { Change(_boxSize, size); }
+void TextRenderer::SetPixelsPerUnit(float pixelsPerUnit) { Change(_pixelsPerUnit, pixelsPerUnit); }
 
 float TextRenderer::ValidNumber(const char* field, float value, float fallback) const {
-    if (value > 0.0f && std::isfinite(value)) return value;
-    Log::Warning("[TextRenderer] {0}: {1} {2} is not above 0; using {3}",
-                 gameObject() ? gameObject()->Path() : std::string("a text"), field, value, fallback);
-    return fallback;
+    return TextProperties::ValidNumber("TextRenderer", gameObject(), field, value, fallback);
 }
 
 void TextRenderer::Refresh() const {

@@ -13,12 +13,12 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/text/TextLayout.h"
-#include "platform/render/text/TextStyle.h"
+#include "platform/render/text/TextProperties.h"
 #include "platform/tween/OpacityTarget.h"
 
 namespace engine {
 
-class TextRenderer : public Renderer, public OpacityTarget {
+class TextRenderer : public Renderer, public OpacityTarget, public TextProperties {
 public:
     static constexpr float DEFAULT_PIXELS_PER_UNIT = 100.0f;
 
@@ -27,31 +27,9 @@ public:
     float GetOpacity() const override { return color.a; }
     void SetOpacity(float opacity) override { color.a = opacity; }
 
-    const std::string& text() const { return _text; }
-    void SetText(const std::string& text);
-    float fontSize() const { return _fontSize; }
-    void SetFontSize(float size);
-    FontStyle fontStyle() const { return _fontStyle; }
-    void SetFontStyle(FontStyle style);
-    // "" = the font catalogue's locale.
-    const std::string& locale() const { return _locale; }
-    void SetLocale(const std::string& locale);
-    HorizontalAlignment alignment() const { return _alignment; }
-    void SetAlignment(HorizontalAlignment alignment);
-    VerticalAlignment verticalAlignment() const { return _verticalAlignment; }
-    void SetVerticalAlignment(VerticalAlignment alignment);
     // World units; 0 on an axis = as large as the text.
     Vector2 boxSize() const { return _boxSize; }
     void SetBoxSize(Vector2 size);
-    bool wrap() const { return _wrap; }
-    void SetWrap(bool wrap);
-    float lineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float spacing);
-    bool bestFit() const { return _bestFit; }
-    void SetBestFit(bool bestFit);
-    // The smallest size best fit may shrink to.
-    float minFontSize() const { return _minFontSize; }
-    void SetMinFontSize(float size);
     float pixelsPerUnit() const { return _pixelsPerUnit; }
     void SetPixelsPerUnit(float pixelsPerUnit);
 
@@ -69,20 +47,10 @@ public:
     // "locale", "pixelsPerUnit"; scene events may call "SetText".
     template <class TypeBuilder>
     static void DescribeFields(TypeBuilder& type) {
-        type.Field("text", &TextRenderer::_text)
-            .Field("fontSize", &TextRenderer::_fontSize)
-            .Field("fontStyle", &TextRenderer::_fontStyle)
-            .Field("color", &TextRenderer::color)
-            .Field("alignment", &TextRenderer::_alignment)
-            .Field("verticalAlignment", &TextRenderer::_verticalAlignment)
+        DescribeTextFields<TextRenderer>(type);
+        type.Field("color", &TextRenderer::color)
             .Field("boxSize", &TextRenderer::_boxSize)
-            .Field("wrap", &TextRenderer::_wrap)
-            .Field("lineSpacing", &TextRenderer::_lineSpacing)
-            .Field("bestFit", &TextRenderer::_bestFit)
-            .Field("minFontSize", &TextRenderer::_minFontSize)
-            .Field("locale", &TextRenderer::_locale)
-            .Field("pixelsPerUnit", &TextRenderer::_pixelsPerUnit)
-            .Method("SetText", &TextRenderer::SetText);
+            .Field("pixelsPerUnit", &TextRenderer::_pixelsPerUnit);
     }
 
 private:
@@ -91,21 +59,10 @@ private:
     Matrix2D BoxToLocal() const;
     float ValidNumber(const char* field, float value, float fallback) const;
 
-    std::string _text;
-    float _fontSize = 32.0f;
-    FontStyle _fontStyle = FontStyle::Regular;
-    std::string _locale;
-    HorizontalAlignment _alignment = HorizontalAlignment::Center;
-    VerticalAlignment _verticalAlignment = VerticalAlignment::Middle;
     Vector2 _boxSize{};
-    bool _wrap = true;
-    float _lineSpacing = 1.0f;
-    bool _bestFit = false;
-    float _minFontSize = 8.0f;
     float _pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
 
     // What the layout was made for; any change makes it again on next use.
-    mutable bool _dirty = true;
     mutable TextLayoutHandle _layout;
     mutable unsigned _fontVersion = 0;
     mutable unsigned _screenVersion = 0;
