@@ -3,7 +3,7 @@
 // Presses are taken in the input phase of the frame; a key held down counts once (repeats are
 // ignored), and a scripted press (Input::InjectBackKey) counts like a real one.
 
-#include "platform/input/InputSignal.h"
+#include "platform/object/Signal.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class InputSystem;
 class BackKey {
 public:
     // Raised in the input phase, once per press.
-    static inline InputSignal<> onPressed;
+    static inline Signal<> onPressed;
 
     // The key went down during this frame's input phase.
     static bool pressedThisFrame() { return _pressedThisFrame; }

@@ -5,7 +5,7 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/base/Math.h"
-#include "platform/input/InputSignal.h"
+#include "platform/object/Signal.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ public:
     static constexpr float MAX_CROSS_RATIO = 0.6f;
 
     // Raised in the input phase with the stroke's delta in pixels.
-    static inline InputSignal<Vector2> onSwipe;
+    static inline Signal<Vector2> onSwipe;
 
     // The minimum stroke length in pixels on the current screen.
     static float minDistance();

@@ -68,7 +68,6 @@ TEST_F(BackKeyPresses, ScriptedPressesCountLikeRealOnesForOneFrame) {
     Frame();
     EXPECT_EQ(presses, 2);
     EXPECT_TRUE(BackKey::pressedThisFrame());
-    EXPECT_EQ(&BackKey::onPressed(), &static_cast<Signal<>&>(BackKey::onPressed));
     Frame();
     EXPECT_EQ(presses, 2);
     EXPECT_FALSE(BackKey::pressedThisFrame());
