@@ -52,12 +52,12 @@ void TrailRenderer::Draw(DrawContext& context) {
     const float now = Time::time();
     const float life = time > 0.0f ? time : 1e-3f;
     // The ribbon runs from the tail (oldest point) to the head (where the object is now).
-    std::vector<SpinePoint>& spine = _spine;
-    spine.clear();
-    for (const Point& p : _points) spine.push_back({p.position, Clamp01((now - p.birth) / life)});
+    std::vector<CentrePoint>& line = _centreLine;
+    line.clear();
+    for (const Point& p : _points) line.push_back({p.position, Clamp01((now - p.birth) / life)});
     const Vector2 head = transform()->position().XY();
-    if (emitting && (spine.empty() || Vector2::Distance(head, spine.back().position) > 1e-5f)) spine.push_back({head, 0.0f});
-    if (spine.size() < 2) return;
+    if (emitting && (line.empty() || Vector2::Distance(head, line.back().position) > 1e-5f)) line.push_back({head, 0.0f});
+    if (line.size() < 2) return;
 
     SDL_Texture* texture = nullptr;
     Vector2 uv0{0.0f, 0.0f}, uv1{0.0f, 0.0f};
@@ -69,22 +69,22 @@ void TrailRenderer::Draw(DrawContext& context) {
     _vertices.clear();
     _indices.clear();
     Vector2 lastNormal{0.0f, 1.0f};
-    for (std::size_t i = 0; i < spine.size(); ++i) {
-        const Vector2 before = spine[i > 0 ? i - 1 : i].position;
-        const Vector2 after = spine[i + 1 < spine.size() ? i + 1 : i].position;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vector2 before = line[i > 0 ? i - 1 : i].position;
+        const Vector2 after = line[i + 1 < line.size() ? i + 1 : i].position;
         const Vector2 d = after - before;
         const float length = d.Length();
         const Vector2 normal = length > 1e-6f ? Vector2{-d.y / length, d.x / length} : lastNormal;
         lastNormal = normal;
-        const float t = spine[i].t;
+        const float t = line[i].t;
         const float half = 0.5f * Lerp(startWidth, endWidth, t);
         const SDL_Color c = ToSDLColor(colorGradient.Evaluate(t));
         const float u = Lerp(uv1.x, uv0.x, t);
-        const SDL_FPoint left = context.ToPixels(spine[i].position + normal * half);
-        const SDL_FPoint right = context.ToPixels(spine[i].position - normal * half);
+        const SDL_FPoint left = context.ToPixels(line[i].position + normal * half);
+        const SDL_FPoint right = context.ToPixels(line[i].position - normal * half);
         _vertices.push_back(SDL_Vertex{left, c, {u, uv0.y}});
         _vertices.push_back(SDL_Vertex{right, c, {u, uv1.y}});
-        if (i + 1 < spine.size()) {
+        if (i + 1 < line.size()) {
             const int k = static_cast<int>(2 * i);
             _indices.insert(_indices.end(), {k, k + 1, k + 2, k + 2, k + 1, k + 3});
         }

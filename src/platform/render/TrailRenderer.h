@@ -45,13 +45,13 @@ private:
     };
 
     // A point of the ribbon as drawn, with its place in the trail's life.
-    struct SpinePoint {
+    struct CentrePoint {
         Vector2 position;
         float t;
     };
 
     std::deque<Point> _points;
-    std::vector<SpinePoint> _spine;
+    std::vector<CentrePoint> _centreLine;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 };
