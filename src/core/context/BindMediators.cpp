@@ -2,9 +2,13 @@
 
 #include "core/context/InitMediator.h"
 #include "core/context/InitView.h"
+#include "core/intro/QuorvaneIntroMediator.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
+#include "ui/home/HomeMediator.h"
+#include "ui/screens/UITransitionMediator.h"
+#include "ui/settings/SettingsMediator.h"
 
 namespace kelvaro {
 
@@ -18,10 +22,10 @@ void BindMediators::Execute() {
     // uncommented in its place (and its headers included above). A derived view needs its own
     // row: bindings are by exact class.
     m.Bind<InitView, InitMediator>();
-    // 2  m.Bind<QuorvaneIntroView, QuorvaneIntroMediator>();
-    // 3  m.Bind<HomeView, HomeMediator>();
-    // 4  m.Bind<SettingsView, SettingsMediator>();
-    // 5  m.Bind<UITransitionView, UITransitionMediator>();
+    m.Bind<QuorvaneIntroView, QuorvaneIntroMediator>();
+    m.Bind<HomeView, HomeMediator>();
+    m.Bind<SettingsView, SettingsMediator>();
+    m.Bind<UITransitionView, UITransitionMediator>();
     // 6  m.Bind<HouseView, HouseMediator>();
     // 7  m.Bind<StationView, StationMediator>();
     // 8  m.Bind<GarageView, GarageMediator>();

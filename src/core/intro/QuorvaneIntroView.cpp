@@ -1,0 +1,66 @@
+#include "core/intro/QuorvaneIntroView.h"
+
+#include "core/scenes/SceneNames.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
+
+namespace kelvaro {
+
+void QuorvaneIntroView::Start() {
+    View::Start();
+    gameIntroLoading = engine::SceneManager::LoadSceneAsync(SceneNames::Home, engine::LoadSceneMode::Additive);
+    if (gameIntroLoading) gameIntroLoading->allowSceneActivation = false;
+    if (dummyText) dummyText->SetActive(false);
+    if (showDuration > 0.0f) {
+        engine::StartRoutine(this, LoadHomeAfter(showDuration));
+    } else {
+        LoadHome();
+    }
+}
+
+void QuorvaneIntroView::LoadHome() {
+    // A skip after the home scene was let in changes nothing: one watcher, one unload.
+    if (_homeReleased) return;
+    _homeReleased = true;
+    engine::StopAllRoutines(this);
+    if (!gameIntroLoading) {
+        engine::Log::Error("[QuorvaneIntroView::LoadHome] No load of \"{0}\" to let in", SceneNames::Home);
+        return;
+    }
+    gameIntroLoading->allowSceneActivation = true;
+    engine::StartRoutine(this, CheckProgress());
+}
+
+engine::Routine QuorvaneIntroView::CheckProgress() {
+    while (true) {
+        if (gameIntroLoading->progress() >= HOME_PROGRESS_READY) {
+            engine::SceneManager::UnloadSceneAsync(SceneNames::QuorvaneIntro);
+            co_return;
+        }
+        if (gameIntroLoading->isDone() && !gameIntroLoading->succeeded()) {
+            engine::Log::Error("[QuorvaneIntroView::CheckProgress] \"{0}\" could not be loaded", SceneNames::Home);
+            co_return;
+        }
+        co_await engine::EndOfFrame();
+    }
+}
+
+engine::Routine QuorvaneIntroView::OpenHome() {
+    co_await engine::WaitForSeconds(OPEN_HOME_DELAY);
+    LoadHome();
+}
+
+engine::Routine QuorvaneIntroView::LoadHomeAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    LoadHome();
+}
+
+ENGINE_REGISTER_COMPONENT(QuorvaneIntroView, [](auto& type) {
+    type.Field("dummyText", &QuorvaneIntroView::dummyText)
+        .Field("showDuration", &QuorvaneIntroView::showDuration)
+        .Method("OnSkipClick", &QuorvaneIntroView::OnSkipClick)
+        .Method("LoadHome", &QuorvaneIntroView::LoadHome);
+});
+
+}  // namespace kelvaro

@@ -1,0 +1,129 @@
+#include "ui/home/HomeMediator.h"
+
+#include <string>
+
+#include "audio/AudioId.h"
+#include "audio/AudioService.h"
+#include "audio/AudioServiceComponent.h"
+#include "core/context/EventId.h"
+#include "core/scenes/SceneNames.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/framework/Dispatcher.h"
+#include "platform/framework/Injector.h"
+#include "state/ProgressMarkerId.h"
+#include "state/UserState.h"
+#include "ui/state/UIState.h"
+
+namespace kelvaro {
+
+void HomeMediator::Inject(engine::Injector& in) {
+    in.Get(userState);
+    in.Get(audioService);
+    in.Get(uiState);
+}
+
+void HomeMediator::OnRegister() {
+    UIScreenMediator::OnRegister();
+    HomeView* v = view.Get();
+    if (uiState) uiState->currentScene = SceneNames::Home;
+    if (v) {
+        const auto add = [this](engine::Signal<>& signal, void (HomeMediator::*handler)()) {
+            _subscriptions.emplace_back(&signal, signal.Subscribe([this, handler] { (this->*handler)(); }));
+        };
+        add(v->onOpenRewards, &HomeMediator::OnOpenRewards);
+        add(v->onStart, &HomeMediator::OnStart);
+        add(v->onParentArea, &HomeMediator::OnParentArea);
+        add(v->onSettings, &HomeMediator::OnSettings);
+        _debugSubscription = v->onDebugUITransitionAndContinueWith.Subscribe(
+            [this](std::function<void()> callback) { HandleDebugUITransitionAndContinueWith(std::move(callback)); });
+    }
+    if (dispatcher) dispatcher->Dispatch(EventId::UI_TRANSITION_HIDE);
+    const bool firstVisit = !userState || !userState->HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED);
+    if (v) v->SetTutorialLockedItems(firstVisit);
+    if (firstVisit && userState) {
+        userState->AddProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED);
+        if (dispatcher) dispatcher->Dispatch(EventId::SAVE_USER_STATE);
+    }
+    if (audioService) {
+        audioService->PlayMusic(AudioId::BackgroundMusicMain);
+        const AudioServiceComponent* component = audioService->component();
+        const bool playing = component && component->backgroundSource() && component->backgroundSource()->isPlaying();
+        engine::Log::Info("[HomeMediator::OnRegister] Main music playing={0}", playing);
+    }
+    if (uiState) {
+        engine::Ref<HomeView> home = view;
+        uiState->AddBackButtonAction(BACK_BUTTON_ACTION_ID, [home] {
+            if (HomeView* h = home.Get()) h->LeaveApplication();
+        });
+    }
+    _acceptingInput = true;
+    _state = State::Shown;
+}
+
+void HomeMediator::OnRemove() {
+    if (view) {
+        for (auto& [signal, id] : _subscriptions) signal->Unsubscribe(id);
+        view->onDebugUITransitionAndContinueWith.Unsubscribe(_debugSubscription);
+    }
+    _subscriptions.clear();
+    if (uiState) uiState->RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
+    UIScreenMediator::OnRemove();
+}
+
+void HomeMediator::OnShown() {
+    UIScreenMediator::OnShown();
+    _acceptingInput = true;
+}
+
+void HomeMediator::PlayClick() {
+    if (audioService) audioService->PlayEffect(AudioId::UIButtonClickedStandard);
+}
+
+void HomeMediator::OnOpenRewards() {
+    if (!acceptingInput()) return;
+    PlayClick();
+    if (dispatcher) dispatcher->Dispatch(EventId::OPEN_COLLECTION_POPUP);
+    Hide();
+}
+
+void HomeMediator::OnParentArea() {
+    if (!acceptingInput()) return;
+    PlayClick();
+    Hide();
+    if (dispatcher) dispatcher->Dispatch(EventId::UI_SCREENS_SHOW, UIScreenIds{UIScreenId::ParentArea});
+}
+
+void HomeMediator::OnSettings() {
+    if (!acceptingInput()) return;
+    PlayClick();
+    Hide();
+    if (dispatcher) dispatcher->Dispatch(EventId::UI_SCREENS_SHOW, UIScreenIds{UIScreenId::Settings});
+}
+
+void HomeMediator::OnStart() {
+    // Start looks only at its own flag: it is obeyed while the screen fades towards settings.
+    if (!_acceptingInput) return;
+    PlayClick();
+    _acceptingInput = false;
+    const bool tutorialDone =
+        userState && userState->HasProgressMarker(ProgressMarkerId::STATION_TUTORIAL_FINISHED);
+    const std::string target = tutorialDone ? SceneNames::STATION : SceneNames::TUTORIAL_STATION;
+    engine::Ref<HomeView> home = view;
+    if (uiState) {
+        uiState->continueAction = [home, target] {
+            if (HomeView* h = home.Get()) h->SwitchToScene(target);
+        };
+    }
+    if (dispatcher) dispatcher->Dispatch(EventId::UI_TRANSITION_SHOW);
+}
+
+void HomeMediator::HandleDebugUITransitionAndContinueWith(std::function<void()> callback) {
+    if (!_acceptingInput) return;
+    PlayClick();
+    _acceptingInput = false;
+    if (uiState) uiState->continueAction = std::move(callback);
+    if (dispatcher) dispatcher->Dispatch(EventId::UI_TRANSITION_SHOW);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,74 @@
+#include "ui/home/HomeView.h"
+
+#include "core/scenes/SceneNames.h"
+#include "platform/app/Application.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/screens/FadeableCanvasGroup.h"
+
+namespace kelvaro {
+
+void HomeView::Show() {
+    if (!content) {
+        UIScreenView::Show();
+        return;
+    }
+    content->SetAlpha(0.0f);
+    content->gameObject()->SetActive(true);
+    content->FadeIn([this] { UIScreenView::Show(); });
+}
+
+void HomeView::Hide() {
+    if (!content) {
+        UIScreenView::Hide();
+        return;
+    }
+    content->SetAlpha(1.0f);
+    content->FadeOut([this] {
+        if (content) content->gameObject()->SetActive(false);
+        UIScreenView::Hide();
+    });
+}
+
+void HomeView::SetTutorialLockedItems(bool locked) {
+    for (auto& item : tutorialLockedItems) {
+        if (item) item->SetActive(!locked);
+    }
+}
+
+void HomeView::SwitchToScene(const std::string& sceneName) {
+    engine::Resources::UnloadUnusedAssets();
+    engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    // The home scene dies with the unload, so the clean-up must not belong to this view.
+    engine::SceneManager::UnloadSceneAsync(SceneNames::Home)->OnCompleted([](engine::AsyncOperation&) {
+        engine::Resources::UnloadUnusedAssets();
+    });
+}
+
+void HomeView::LeaveApplication() { engine::Application::RequestQuit(); }
+
+void HomeView::DebugSwitchTo(std::string sceneName) {
+    onDebugUITransitionAndContinueWith.Raise([sceneName] {
+        engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+        engine::SceneManager::UnloadSceneAsync(SceneNames::Home);
+    });
+}
+
+ENGINE_REGISTER_COMPONENT(HomeView, [](auto& type) {
+    type.Field("tutorialLockedItems", &HomeView::tutorialLockedItems)
+        .Field("content", &HomeView::content)
+        .Method("OnStart", &HomeView::OnStart)
+        .Method("OnSettings", &HomeView::OnSettings)
+        .Method("OnParentArea", &HomeView::OnParentArea)
+        .Method("OnRewards", &HomeView::OnRewards)
+        .Method("TestChaseOnFoot", &HomeView::TestChaseOnFoot)
+        .Method("TestSpotTheBurglar", &HomeView::TestSpotTheBurglar)
+        .Method("TestWanted", &HomeView::TestWanted)
+        .Method("TestChaseOnCar", &HomeView::TestChaseOnCar)
+        .Method("TestPatrol", &HomeView::TestPatrol)
+        .Method("TestMissionAccident", &HomeView::TestMissionAccident);
+});
+
+}  // namespace kelvaro

@@ -1,0 +1,62 @@
+#pragma once
+// The settings screen for grown-ups: language, one sound switch, reset of progress behind a
+// question, and closing. It slides in from the left and leaves the same way.
+
+#include <string>
+#include <vector>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Signal.h"
+#include "ui/screens/UIScreenView.h"
+
+namespace engine {
+class Dropdown;
+}
+
+namespace kelvaro {
+
+class SimpleToggle;
+
+class SettingsView : public UIScreenView {
+public:
+    static constexpr float UI_TRANSITION_DURATION = 0.75f;
+
+    engine::Ref<engine::GameObject> content;
+    engine::Ref<engine::Dropdown> dropdown;
+    engine::Ref<SimpleToggle> audioToggle;
+    // Optional: the question asked before the progress is deleted.
+    engine::Ref<engine::GameObject> resetConfirmation;
+    // The supported languages when the view was made, in their order; the drop-down's indices.
+    std::vector<std::string> languages;
+
+    engine::Signal<> onLanguageChanged;
+    engine::Signal<> onClose;
+    engine::Signal<> onToggleAudio;
+    engine::Signal<> onReset;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Show() override;
+    void Hide() override;
+
+    // The code at the drop-down's index, or "" when the index points nowhere.
+    std::string selectedLanguage() const;
+
+    void OnLanguageClick() { onLanguageChanged.Raise(); }
+    void Close() { onClose.Raise(); }
+    void OnToggleAudio() { onToggleAudio.Raise(); }
+    void OnReset();
+    // The reset button: asks first when the scene has a question to ask.
+    void AskReset();
+    void CancelReset();
+    void SetAudioToggle(bool active);
+
+private:
+    float SlideDistance() const;
+    void SelectCurrentLanguage();
+
+    engine::SubscriptionId _toggleSubscription = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../screens/ScreenSceneFixture.h"
+#include "core/scenes/SceneNames.h"
+#include "state/ProgressMarkerId.h"
+#include "state/UserState.h"
+#include "ui/home/HomeMediator.h"
+#include "ui/home/HomeView.h"
+#include "ui/settings/SettingsMediator.h"
+#include "ui/settings/SettingsView.h"
+#include "ui/state/UIState.h"
+
+using namespace kelvaro;
+using State = UIScreenMediator::State;
+
+namespace {
+
+constexpr const char* HOME_VIEW = "04_Home/HomeCanvas";
+constexpr const char* START = "04_Home/HomeCanvas/Content/StartButton";
+constexpr const char* SETTINGS_BUTTON = "04_Home/HomeCanvas/Content/SettingsButton";
+constexpr const char* SETTINGS_VIEW = "02_PersistentUI/SettingsCanvas";
+
+class HomeSceneTest : public screens_test::ScreenSceneFixture {
+protected:
+    HomeView* home() { return ViewAt<HomeView>(HOME_VIEW); }
+    HomeMediator* homeMediator() { return MediatorOf<HomeMediator>(home()); }
+    SettingsMediator* settingsMediator() { return MediatorOf<SettingsMediator>(ViewAt<SettingsView>(SETTINGS_VIEW)); }
+};
+
+TEST_F(HomeSceneTest, RegisteringStartsTheScreenShownWithMusicAndTheQuitAction) {
+    LoadHome();
+    ASSERT_NE(homeMediator(), nullptr);
+    EXPECT_EQ(homeMediator()->state(), State::Shown);
+    EXPECT_TRUE(homeMediator()->acceptingInput());
+    EXPECT_EQ(Bound<UIState>()->currentScene, SceneNames::Home);
+    EXPECT_EQ(Bound<UIState>()->backButtonActionIds(), (std::vector<std::string>{"home"}));
+    EXPECT_TRUE(log.Contains("[HomeMediator::OnRegister] Main music playing=True"));
+
+    engine::Application::ClearQuitRequest();
+    PressBack();
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::ClearQuitRequest();
+}
+
+TEST_F(HomeSceneTest, TheFirstVisitHoldsBackTheLockedItemsAndIsSavedOnce) {
+    LoadHome();
+    UserState* user = Bound<UserState>();
+    EXPECT_TRUE(user->HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED));
+    ASSERT_FALSE(home()->tutorialLockedItems.empty());
+    EXPECT_FALSE(home()->tutorialLockedItems.front()->activeSelf());
+    const std::size_t saves = log.Count("[StorageService::Save]");
+
+    engine::SceneManager::UnloadSceneAsync(SceneNames::Home);
+    Frames(3);
+    Load(SceneNames::Home);
+    Frames(2);
+    EXPECT_TRUE(home()->tutorialLockedItems.front()->activeSelf());
+    EXPECT_EQ(log.Count("[StorageService::Save]"), saves);
+}
+
+TEST_F(HomeSceneTest, StartLeadsToTheTutorialUntilItIsFinished) {
+    struct Case {
+        bool tutorialFinished;
+        const char* target;
+    };
+    for (const Case c : {Case{false, SceneNames::TUTORIAL_STATION}, Case{true, SceneNames::STATION}}) {
+        TearDown();
+        SetUp();
+        engine::LogCapture caseLog;
+        if (c.tutorialFinished) Bound<UserState>()->AddProgressMarker(ProgressMarkerId::STATION_TUTORIAL_FINISHED);
+        LoadHome();
+        Tap(START);
+        Tap(START);  // a second touch is ignored
+        EXPECT_FALSE(homeMediator()->acceptingInput());
+        Seconds(1.0f);
+        Frames(5);
+        EXPECT_TRUE(IsLoaded(c.target)) << c.target;
+        EXPECT_FALSE(IsLoaded(SceneNames::Home)) << c.target;
+        EXPECT_EQ(caseLog.Count("[UITransitionMediator::Show] Showing UI transition"), 1u) << c.target;
+    }
+}
+
+TEST_F(HomeSceneTest, SettingsOpensOverHomeAndTheBackKeyBringsHomeBack) {
+    LoadHome();
+    Tap(SETTINGS_BUTTON);
+    Tap(SETTINGS_BUTTON);  // the home screen is already hiding
+    EXPECT_EQ(homeMediator()->state(), State::Hiding);
+    EXPECT_EQ(log.Count("Showing screen with id=Settings"), 1u);
+    Seconds(1.0f);
+    ASSERT_EQ(settingsMediator()->state(), State::Shown);
+    EXPECT_EQ(homeMediator()->state(), State::Hidden);
+    EXPECT_EQ(Bound<UIState>()->backButtonActionIds(), (std::vector<std::string>{"home", "settings"}));
+
+    engine::Application::ClearQuitRequest();
+    PressBack();
+    Seconds(1.5f);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_EQ(settingsMediator()->state(), State::Hidden);
+    EXPECT_EQ(homeMediator()->state(), State::Shown);
+    EXPECT_TRUE(homeMediator()->acceptingInput());
+    EXPECT_EQ(Bound<UIState>()->backButtonActionIds(), (std::vector<std::string>{"home"}));
+}
+
+TEST_F(HomeSceneTest, ABackPressWhileSettingsSlidesInIsSpentButLeavesItOpen) {
+    LoadHome();
+    Tap(SETTINGS_BUTTON);
+    Frames(5);
+    PressBack();
+    Seconds(1.5f);
+    EXPECT_EQ(settingsMediator()->state(), State::Shown);
+    EXPECT_EQ(Bound<UIState>()->backButtonActionIds(), (std::vector<std::string>{"home"}));
+}
+
+TEST_F(HomeSceneTest, StartIsObeyedWhileTheScreenFadesTowardsSettings) {
+    LoadHome();
+    Tap(SETTINGS_BUTTON);
+    home()->OnStart();
+    EXPECT_EQ(log.Count("[UITransitionMediator::Show] Showing UI transition"), 1u);
+}
+
+}  // namespace

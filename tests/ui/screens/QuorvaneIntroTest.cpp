@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "ScreenSceneFixture.h"
+#include "core/intro/QuorvaneIntroView.h"
+#include "core/scenes/SceneNames.h"
+
+using namespace kelvaro;
+
+namespace {
+
+constexpr const char* INTRO_VIEW = "03_QuorvaneIntro/Intro";
+
+class IntroTest : public screens_test::ScreenSceneFixture {
+protected:
+    QuorvaneIntroView* intro() { return ViewAt<QuorvaneIntroView>(INTRO_VIEW); }
+};
+
+TEST_F(IntroTest, HoldsTheHomeSceneBackWhileShownAndLeavesWhenItIsAlmostLoaded) {
+    Load(SceneNames::QuorvaneIntro);
+    Frames(1);
+    ASSERT_NE(intro(), nullptr);
+    ASSERT_GT(intro()->showDuration, 0.5f);
+    EXPECT_FALSE(intro()->dummyText->activeSelf());
+    Seconds(intro()->showDuration - 0.5f);
+    EXPECT_FALSE(IsLoaded(SceneNames::Home));
+    EXPECT_LT(intro()->gameIntroLoading->progress(), QuorvaneIntroView::HOME_PROGRESS_READY + 0.01f);
+    Seconds(1.0f);
+    EXPECT_TRUE(IsLoaded(SceneNames::Home));
+    EXPECT_FALSE(IsLoaded(SceneNames::QuorvaneIntro));
+}
+
+TEST_F(IntroTest, SkippingLetsTheHomeSceneInAtOnceAndASecondSkipChangesNothing) {
+    Load(SceneNames::QuorvaneIntro);
+    ASSERT_NE(intro(), nullptr);
+    Frames(2);
+    intro()->OnSkipClick();
+    intro()->OnSkipClick();
+    Frames(5);
+    EXPECT_TRUE(IsLoaded(SceneNames::Home));
+    EXPECT_FALSE(IsLoaded(SceneNames::QuorvaneIntro));
+}
+
+}  // namespace
