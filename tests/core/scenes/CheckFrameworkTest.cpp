@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
@@ -13,7 +16,9 @@ class CheckFrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Get().Reset();
-        _root = std::filesystem::temp_directory_path() / "kelvaro-checkframework-test";
+        _root = std::filesystem::temp_directory_path() /
+                ("kelvaro-checkframework-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::create_directories(_root / "assets/scenes");
         std::ofstream(_root / "assets/scenes/01_Init.json") << R"({"objects": [{"name": "First"}]})";
         std::ofstream(_root / "assets/scenes/Station.json")

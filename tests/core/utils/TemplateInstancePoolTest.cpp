@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "core/pool/TemplateInstancePool.h"
 #include "platform/object/GameObject.h"
@@ -16,7 +19,9 @@ class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Get().Reset();
-        _root = std::filesystem::temp_directory_path() / "kelvaro-pool-test";
+        _root = std::filesystem::temp_directory_path() /
+                ("kelvaro-pool-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::create_directories(_root / "assets/Prefabs/Test");
         std::ofstream(_root / "assets/Prefabs/Test/Splash.json") << R"({"objects": [{"name": "Splash"}]})";
         engine::Resources::SetRoots((_root / "data").string(), (_root / "assets").string());
