@@ -18,10 +18,6 @@ ENGINE_REGISTER_COMPONENT(Text, [](auto& type) {
     Text::DescribeFields(type);
 });
 
-float Text::ValidNumber(const char* field, float value, float fallback) const {
-    return TextProperties::ValidNumber("Text", gameObject(), field, value, fallback);
-}
-
 void Text::Refresh() const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
@@ -37,17 +33,7 @@ void Text::Refresh() const {
         _layout = nullptr;
         return;
     }
-    TextStyle style;
-    style.fontSize = ValidNumber("fontSize", _fontSize, 32.0f);
-    style.fontStyle = _fontStyle;
-    style.locale = _locale;
-    style.alignment = _alignment;
-    style.verticalAlignment = _verticalAlignment;
-    style.boxSize = box;
-    style.wrap = _wrap;
-    style.lineSpacing = ValidNumber("lineSpacing", _lineSpacing, 1.0f);
-    style.bestFit = _bestFit;
-    style.minFontSize = _bestFit ? ValidNumber("minFontSize", _minFontSize, 1.0f) : _minFontSize;
+    const TextStyle style = StyleFor(box, "Text", gameObject());
     _layout = TextLayout::Create(_text, style, scale > 0.0f ? scale : 1.0f);
 }
 

@@ -29,7 +29,6 @@ public:
 
 private:
     void Refresh() const;
-    float ValidNumber(const char* field, float value, float fallback) const;
 
     mutable TextLayoutHandle _layout;
     mutable unsigned _fontVersion = 0;

@@ -18,6 +18,21 @@ void TextProperties::SetLineSpacing(float spacing) { Change(_lineSpacing, spacin
 void TextProperties::SetBestFit(bool bestFit) { Change(_bestFit, bestFit); }
 void TextProperties::SetMinFontSize(float size) { Change(_minFontSize, size); }
 
+TextStyle TextProperties::StyleFor(Vector2 boxSize, const char* tag, const GameObject* object) const {
+    TextStyle style;
+    style.fontSize = ValidNumber(tag, object, "fontSize", _fontSize, 32.0f);
+    style.fontStyle = _fontStyle;
+    style.locale = _locale;
+    style.alignment = _alignment;
+    style.verticalAlignment = _verticalAlignment;
+    style.boxSize = boxSize;
+    style.wrap = _wrap;
+    style.lineSpacing = ValidNumber(tag, object, "lineSpacing", _lineSpacing, 1.0f);
+    style.bestFit = _bestFit;
+    style.minFontSize = _bestFit ? ValidNumber(tag, object, "minFontSize", _minFontSize, 1.0f) : _minFontSize;
+    return style;
+}
+
 float TextProperties::ValidNumber(const char* tag, const GameObject* object, const char* field, float value,
                                   float fallback) {
     if (value > 0.0f && std::isfinite(value)) return value;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/render/text/TextStyle.h"
 
 namespace engine {
@@ -55,6 +56,10 @@ protected:
             .Field("locale", &Owner::_locale)
             .Method("SetText", &Owner::SetText);
     }
+
+    // The layout style of these properties in a box of `boxSize` layout units; bad numbers fall back
+    // to defaults with a warning tagged `tag` and naming `object`.
+    TextStyle StyleFor(Vector2 boxSize, const char* tag, const GameObject* object) const;
 
     // `value` when it is a finite number above 0; otherwise a warning naming the object, and `fallback`.
     static float ValidNumber(const char* tag, const GameObject* object, const char* field, float value,

@@ -22,14 +22,10 @@ ENGINE_REGISTER_COMPONENT(TextRenderer, [](auto& type) {
 void TextRenderer::SetBoxSize(Vector2 size) { Change(_boxSize, size); }
 void TextRenderer::SetPixelsPerUnit(float pixelsPerUnit) { Change(_pixelsPerUnit, pixelsPerUnit); }
 
-float TextRenderer::ValidNumber(const char* field, float value, float fallback) const {
-    return TextProperties::ValidNumber("TextRenderer", gameObject(), field, value, fallback);
-}
-
 void TextRenderer::Refresh() const {
     const unsigned fontVersion = FontCatalogue::Get().version();
     if (!_dirty && fontVersion == _fontVersion && Screen::version() == _screenVersion) return;
-    const float pixelsPerUnit = ValidNumber("pixelsPerUnit", _pixelsPerUnit, DEFAULT_PIXELS_PER_UNIT);
+    const float pixelsPerUnit = ValidNumber("TextRenderer", gameObject(), "pixelsPerUnit", _pixelsPerUnit, DEFAULT_PIXELS_PER_UNIT);
     const float scale = TextureCache::Get().RasterScaleFor(pixelsPerUnit);
     _screenVersion = Screen::version();
     if (!_dirty && fontVersion == _fontVersion && scale == _rasterScale) return;
@@ -40,17 +36,8 @@ void TextRenderer::Refresh() const {
         _layout = nullptr;
         return;
     }
-    TextStyle style;
-    style.fontSize = ValidNumber("fontSize", _fontSize, 32.0f);
-    style.fontStyle = _fontStyle;
-    style.locale = _locale;
-    style.alignment = _alignment;
-    style.verticalAlignment = _verticalAlignment;
-    style.boxSize = {std::max(0.0f, _boxSize.x) * pixelsPerUnit, std::max(0.0f, _boxSize.y) * pixelsPerUnit};
-    style.wrap = _wrap;
-    style.lineSpacing = ValidNumber("lineSpacing", _lineSpacing, 1.0f);
-    style.bestFit = _bestFit;
-    style.minFontSize = _bestFit ? ValidNumber("minFontSize", _minFontSize, 1.0f) : _minFontSize;
+    const Vector2 box{std::max(0.0f, _boxSize.x) * pixelsPerUnit, std::max(0.0f, _boxSize.y) * pixelsPerUnit};
+    const TextStyle style = StyleFor(box, "TextRenderer", gameObject());
     _layout = TextLayout::Create(_text, style, scale);
 }
 

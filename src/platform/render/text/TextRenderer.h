@@ -57,7 +57,6 @@ private:
     void Refresh() const;
     // Box units (art pixels, y down from the box's top-left) to the object's local space.
     Matrix2D BoxToLocal() const;
-    float ValidNumber(const char* field, float value, float fallback) const;
 
     Vector2 _boxSize{};
     float _pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
