@@ -1,6 +1,7 @@
 #include "audio/AudioService.h"
 
 #include "audio/AudioServiceComponent.h"
+#include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 
 namespace kelvaro {
@@ -25,11 +26,13 @@ void AudioService::Setup() {
 
 void AudioService::SetEffectsActive(bool active) {
     _effectsActive = active;
+    engine::Log::Info("[AudioService] Effects active={0}", active);
     StopAllLoops();
 }
 
 void AudioService::SetMusicActive(bool active) {
     _musicActive = active;
+    engine::Log::Info("[AudioService] Music active={0}", active);
     StopMusic();
 }
 

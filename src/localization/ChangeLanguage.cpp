@@ -56,6 +56,10 @@ void ChangeLanguage::Execute() {
         if (_failureScopes > 0) throw;
         engine::Log::Error("[InitLanguageFiles] {0}; no texts loaded for {1}", e.what(), Language::GetCurrent());
     }
+    if (localization) {
+        engine::Log::Info("[ChangeLanguage] language={0} texts={1} uniform={2} region={3}", language,
+                          Language::GetCurrent(), localization->uniformId, localization->regionId);
+    }
     dispatcher->Dispatch(EventId::LANGUAGE_CHANGED);
     Language::OnLanguageChanged.Raise();
 }
