@@ -45,19 +45,20 @@ TEST_F(HomeSceneTest, RegisteringStartsTheScreenShownWithMusicAndTheQuitAction) 
     engine::Application::ClearQuitRequest();
 }
 
-TEST_F(HomeSceneTest, TheFirstVisitHoldsBackTheLockedItemsAndIsSavedOnce) {
+TEST_F(HomeSceneTest, TheFirstVisitIsMarkedAndSavedOnceAndTheOfficerIsThereFromTheStart) {
     LoadHome();
     UserState* user = Bound<UserState>();
     EXPECT_TRUE(user->HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED));
-    ASSERT_FALSE(home()->tutorialLockedItems.empty());
-    EXPECT_FALSE(home()->tutorialLockedItems.front()->activeSelf());
+    engine::GameObject* officer = engine::ScriptDriver::FindObject("04_Home/HomeCanvas/Officer");
+    ASSERT_NE(officer, nullptr);
+    EXPECT_TRUE(officer->activeInHierarchy());
     const std::size_t saves = log.Count("[StorageService::Save]");
 
     engine::SceneManager::UnloadSceneAsync(SceneNames::Home);
     Frames(3);
     Load(SceneNames::Home);
     Frames(2);
-    EXPECT_TRUE(home()->tutorialLockedItems.front()->activeSelf());
+    EXPECT_TRUE(user->HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED));
     EXPECT_EQ(log.Count("[StorageService::Save]"), saves);
 }
 
