@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/base/Coroutine.h"
@@ -157,6 +158,20 @@ inline RoutineWait EndOfFrame() { return {detail::RoutineWaitKind::EndOfFrame, 0
 // the first in which it is true. A predicate that throws ends the routine with an error.
 inline RoutineWait WaitUntil(std::function<bool()> predicate) {
     return {detail::RoutineWaitKind::Until, 0.0f, std::move(predicate)};
+}
+// A lambda written inside the co_await expression. GCC 12 destroys such a lambda twice when the
+// await ends, so a capture that owns something (a shared or weak pointer, a string) would be
+// released twice: those captures are refused here. Hold such a predicate in a named function first:
+//     const std::function<bool()> done = [entry] { ... };
+//     co_await WaitUntil(done);
+template <class Predicate>
+    requires(!std::is_same_v<std::decay_t<Predicate>, std::function<bool()>> &&
+             std::is_invocable_r_v<bool, Predicate&>)
+RoutineWait WaitUntil(Predicate&& predicate) {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<Predicate>>,
+                  "WaitUntil: a predicate that owns its captures must be held in a named std::function "
+                  "before the co_await");
+    return {detail::RoutineWaitKind::Until, 0.0f, std::function<bool()>(std::forward<Predicate>(predicate))};
 }
 
 // Starts `routine` on `owner`: it runs at once up to its first wait. Refused, with a warning

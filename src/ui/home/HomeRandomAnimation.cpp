@@ -1,5 +1,6 @@
 #include "ui/home/HomeRandomAnimation.h"
 
+#include <functional>
 #include <memory>
 
 #include "platform/base/Log.h"
@@ -46,21 +47,29 @@ engine::Routine HomeRandomAnimation::Cycle(bool waitFirst) {
         if (!container) co_return;
         co_await engine::WaitForCompletion(engine::TweenLocalPosition(container->transform(), targetPosEnd, MOVE_DURATION)
                                                .WithEase(engine::Ease::OutCubic));
-        engine::AnimationState* state = cop ? cop->animationState() : nullptr;
-        if (state && !animationNames.empty()) {
-            const auto& name = animationNames[static_cast<std::size_t>(
-                engine::Random::Range(0, static_cast<int>(animationNames.size())))];
-            // Watched, not held: the figure owns its entries.
-            std::weak_ptr<engine::TrackEntry> entry = state->SetAnimation(0, name, false);
-            co_await engine::WaitUntil([entry] {
+        const std::weak_ptr<engine::TrackEntry> entry = PlayRandomAnimation();
+        if (!entry.expired()) {
+            // Named: a lambda that owns its capture must not be a temporary of the co_await.
+            const std::function<bool()> finished = [entry] {
                 const auto e = entry.lock();
                 return !e || e->IsComplete() || e->HasEnded();
-            });
+            };
+            co_await engine::WaitUntil(finished);
         }
         if (!container) co_return;
         co_await engine::WaitForCompletion(
             engine::TweenLocalPosition(container->transform(), targetPosStart, MOVE_DURATION).WithEase(engine::Ease::InCubic));
     }
+}
+
+std::weak_ptr<engine::TrackEntry> HomeRandomAnimation::PlayRandomAnimation() {
+    engine::AnimationState* state = cop ? cop->animationState() : nullptr;
+    if (!state || animationNames.empty()) return {};
+    const std::string& name = animationNames[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(animationNames.size())))];
+    // Watched, not held: the figure owns its entries.
+    const std::shared_ptr<engine::TrackEntry> started = state->SetAnimation(0, name, false);
+    return started;
 }
 
 ENGINE_REGISTER_COMPONENT(HomeRandomAnimation, [](auto& type) {

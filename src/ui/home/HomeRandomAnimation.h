@@ -2,6 +2,7 @@
 // The officer who now and then pops up from the bottom of the home screen, plays one of his short
 // animations and ducks away again.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 class SkeletonGraphic;
+class TrackEntry;
 }
 
 namespace kelvaro {
@@ -38,6 +40,8 @@ public:
 
 private:
     engine::Routine Cycle(bool waitFirst);
+    // Starts one of `animationNames` on the officer; empty when there is no figure or no name.
+    std::weak_ptr<engine::TrackEntry> PlayRandomAnimation();
 };
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ public:
     }
     Routine Until(std::function<bool()> predicate) {
         co_await WaitUntil(std::move(predicate));
+        resumedAt = Time::frameCount();
+    }
+    // Awaits a predicate that owns a copy of `capture`, held the way owning predicates must be.
+    template <class Capture>
+    Routine UntilHolding(Capture capture, const bool* done) {
+        const std::function<bool()> finished = [capture, done] { return *done; };
+        co_await WaitUntil(finished);
         resumedAt = Time::frameCount();
     }
     Routine Forever(std::string label) {
@@ -256,6 +264,42 @@ TEST_F(RoutineWaits, WaitUntilIsCheckedOncePerFrameFromTheNextFrameOn) {
     EXPECT_EQ(second->resumedAt, -1);
     Frame();
     EXPECT_EQ(second->resumedAt, 6);
+}
+
+// Every copy of an object captured by a predicate is destroyed exactly once: a capture that owns
+// something (a shared or weak pointer) must not be released twice when the await ends. (Written
+// as a temporary inside the co_await, such a lambda is destroyed twice by GCC 12; WaitUntil
+// refuses it at compile time.)
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) { ++live; }
+    Counted(Counted&&) noexcept { ++live; }
+    ~Counted() { --live; }
+};
+
+TEST_F(RoutineWaits, APredicateCaptureIsDestroyedOnceForEachCopy) {
+    Host* host = MakeHost();
+    bool done = false;
+    Counted::live = 0;
+    StartRoutine(host, host->UntilHolding(Counted{}, &done));
+    EXPECT_GT(Counted::live, 0);
+    Frames(2);
+    done = true;
+    Frames(2);
+    EXPECT_GE(host->resumedAt, 0);
+    EXPECT_EQ(Counted::live, 0);
+
+    // The same with an owning pointer: the object it shares stays alive while the routine waits.
+    auto shared = std::make_shared<int>(7);
+    done = false;
+    Host* second = MakeHost("Second");
+    StartRoutine(second, second->UntilHolding(std::weak_ptr<int>(shared), &done));
+    Frames(2);
+    done = true;
+    Frames(2);
+    EXPECT_EQ(shared.use_count(), 1);
+    EXPECT_EQ(*shared, 7);
 }
 
 TEST_F(RoutineWaits, ABrokenPredicateIsLoggedAndOnlyItsRoutineEnds) {

@@ -122,4 +122,24 @@ TEST_F(HomeSceneTest, StartIsObeyedWhileTheScreenFadesTowardsSettings) {
     EXPECT_EQ(log.Count("[UITransitionMediator::Show] Showing UI transition"), 1u);
 }
 
+TEST_F(HomeSceneTest, TheOfficerPopsUpPlaysOneAnimationAndDucksAwayAgainAndAgain) {
+    LoadHome();
+    engine::GameObject* holder = engine::ScriptDriver::FindObject("04_Home/HomeCanvas/Officer/Holder");
+    ASSERT_NE(holder, nullptr);
+    const float hidden = holder->transform()->localPosition().y;
+    EXPECT_LT(hidden, 0.0f);
+    // Two full cycles at most take 2 x (7 s wait + 1 s up + the longest animation + 1 s down).
+    int ups = 0;
+    bool wasUp = false;
+    for (int frame = 0; frame < 60 * 40 && ups < 2; ++frame) {
+        Frames(1);
+        const bool up = holder->transform()->localPosition().y > -1.0f;
+        if (up && !wasUp) ++ups;
+        wasUp = up;
+    }
+    EXPECT_EQ(ups, 2);
+    Seconds(3.0f);
+    EXPECT_FALSE(log.Contains("has no animation named"));
+}
+
 }  // namespace
