@@ -89,7 +89,11 @@ GameObject* ScriptDriver::FindObject(const std::string& scenePath) {
 
 std::optional<Vector2> ScriptDriver::ScreenPointOf(GameObject* object) {
     if (!object || !object->activeInHierarchy()) return std::nullopt;
-    if (auto* rect = object->GetComponent<RectTransform>()) return rect->pixelRect().center();
+    if (auto* rect = object->GetComponent<RectTransform>()) {
+        // An element loaded this frame has not been laid out yet; the point must be where it will be drawn.
+        rect->ForceLayout();
+        return rect->pixelRect().center();
+    }
     Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
     Vector2 world = object->transform()->position().XY();
