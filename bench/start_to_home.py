@@ -21,7 +21,6 @@ HOME_LINE = "[HomeMediator::OnRegister]"
 
 def one_run(game, script, size):
     with tempfile.TemporaryDirectory(prefix="kelvaro-bench-") as store:
-        before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
         start = time.perf_counter()
         process = subprocess.Popen(
             [game, "--headless", "--size", size, "--seed", "1", "--data-dir", store, "--script", script],
@@ -36,8 +35,8 @@ def one_run(game, script, size):
         peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
         if code != 0 or home is None:
             raise SystemExit(f"{script}: the game ended with {code} before the home screen")
-        # ru_maxrss of children is the largest of them so far; a run is only seen when it raises it.
-        return home * 1000.0, end * 1000.0, max(peak_kib, before) / 1024.0
+        # ru_maxrss of children is the largest of all children so far, so the largest over the runs is the peak.
+        return home * 1000.0, end * 1000.0, peak_kib / 1024.0
 
 
 def main():

@@ -56,6 +56,23 @@ public:
         }
     }
 
+    // Calls `read(object, path)` for each element of `list` that is an object (after checking its
+    // fields against `known`); any other element is skipped with one line saying it should be `expected`.
+    template <class Read>
+    void ForEachObject(const Json& list, const std::string& path, std::string_view expected,
+                       std::initializer_list<std::string_view> known, Read&& read) const {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string elementPath = Index(path, i);
+            const Json& element = list[i];
+            if (!element.is_object()) {
+                Error(elementPath, "expected " + std::string(expected) + "; skipped");
+                continue;
+            }
+            CheckFields(element, elementPath, known);
+            read(element, elementPath);
+        }
+    }
+
     static std::string Join(const std::string& path, std::string_view key) {
         return path.empty() ? std::string(key) : path + "." + std::string(key);
     }
@@ -303,24 +320,18 @@ std::vector<CurveKey<Vector2>> ReadBoneKeys(const Reader& r, const Json& list, B
     const bool rotate = property == BoneTimeline::Property::Rotate;
     const float neutral = property == BoneTimeline::Property::Scale ? 1.0f : 0.0f;
     std::vector<CurveKey<Vector2>> keys;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string keyPath = Reader::Index(path, i);
-        const Json& k = list[i];
-        if (!k.is_object()) {
-            r.Error(keyPath, "expected a key object; skipped");
-            continue;
-        }
-        if (rotate) {
-            r.CheckFields(k, keyPath, {"time", "angle", "curve"});
-        } else {
-            r.CheckFields(k, keyPath, {"time", "x", "y", "curve"});
-        }
+    const auto read = [&](const Json& k, const std::string& keyPath) {
         CurveKey<Vector2> key;
         key.time = r.Time(k, keyPath);
         key.value = rotate ? Vector2{r.Number(k, "angle", keyPath, 0.0f), 0.0f}
                            : Vector2{r.Number(k, "x", keyPath, neutral), r.Number(k, "y", keyPath, neutral)};
         key.curve = r.CurveField(k, keyPath);
         keys.push_back(std::move(key));
+    };
+    if (rotate) {
+        r.ForEachObject(list, path, "a key object", {"time", "angle", "curve"}, read);
+    } else {
+        r.ForEachObject(list, path, "a key object", {"time", "x", "y", "curve"}, read);
     }
     r.SortKeys(keys, path);
     return keys;
@@ -372,14 +383,7 @@ void ReadAnimationSlots(const Reader& r, const Json& slots, const std::string& p
             SlotAttachmentTimeline t;
             t.slot = slot;
             t.propertyId = data.SlotPropertyId(slot, SkeletonData::SlotProperty::Attachment);
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                const std::string keyPath = Reader::Index(listPath, i);
-                const Json& k = (*list)[i];
-                if (!k.is_object()) {
-                    r.Error(keyPath, "expected a key object; skipped");
-                    continue;
-                }
-                r.CheckFields(k, keyPath, {"time", "name"});
+            const auto readKey = [&](const Json& k, const std::string& keyPath) {
                 AttachmentKey key;
                 key.time = r.Time(k, keyPath);
                 const auto name = k.find("name");
@@ -389,7 +393,8 @@ void ReadAnimationSlots(const Reader& r, const Json& slots, const std::string& p
                     r.Error(Reader::Join(keyPath, "name"), "expected an attachment name, or null to hide; hidden");
                 }
                 t.keys.push_back(std::move(key));
-            }
+            };
+            r.ForEachObject(*list, listPath, "a key object", {"time", "name"}, readKey);
             r.SortKeys(t.keys, listPath);
             if (!t.keys.empty()) anim.attachmentTimelines.push_back(std::move(t));
         }
@@ -398,20 +403,14 @@ void ReadAnimationSlots(const Reader& r, const Json& slots, const std::string& p
             SlotColorTimeline t;
             t.slot = slot;
             t.propertyId = data.SlotPropertyId(slot, SkeletonData::SlotProperty::Color);
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                const std::string keyPath = Reader::Index(listPath, i);
-                const Json& k = (*list)[i];
-                if (!k.is_object()) {
-                    r.Error(keyPath, "expected a key object; skipped");
-                    continue;
-                }
-                r.CheckFields(k, keyPath, {"time", "color", "curve"});
+            const auto readKey = [&](const Json& k, const std::string& keyPath) {
                 CurveKey<Color> key;
                 key.time = r.Time(k, keyPath);
                 key.value = r.ColorField(k, "color", keyPath, Color::White());
                 key.curve = r.CurveField(k, keyPath);
                 t.keys.push_back(std::move(key));
-            }
+            };
+            r.ForEachObject(*list, listPath, "a key object", {"time", "color", "curve"}, readKey);
             r.SortKeys(t.keys, listPath);
             if (!t.keys.empty()) anim.colorTimelines.push_back(std::move(t));
         }
@@ -419,26 +418,20 @@ void ReadAnimationSlots(const Reader& r, const Json& slots, const std::string& p
 }
 
 void ReadEvents(const Reader& r, const Json& list, const std::string& path, Animation& anim) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string keyPath = Reader::Index(path, i);
-        const Json& k = list[i];
-        if (!k.is_object()) {
-            r.Error(keyPath, "expected an event object; skipped");
-            continue;
-        }
-        r.CheckFields(k, keyPath, {"time", "name", "int", "float", "string"});
+    const auto readEvent = [&](const Json& k, const std::string& keyPath) {
         AnimationEvent ev;
         ev.time = r.Time(k, keyPath);
         ev.name = r.Text(k, "name", keyPath, "");
         if (ev.name.empty()) {
             r.Error(Reader::Join(keyPath, "name"), "an event needs a name; skipped");
-            continue;
+            return;
         }
         ev.intValue = r.Integer(k, "int", keyPath, 0);
         ev.floatValue = r.Number(k, "float", keyPath, 0.0f);
         ev.stringValue = r.Text(k, "string", keyPath, "");
         anim.events.push_back(std::move(ev));
-    }
+    };
+    r.ForEachObject(list, path, "an event object", {"time", "name", "int", "float", "string"}, readEvent);
     r.SortKeys(anim.events, path);
 }
 

@@ -68,8 +68,7 @@ std::weak_ptr<engine::TrackEntry> HomeRandomAnimation::PlayRandomAnimation() {
     const std::string& name = animationNames[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(animationNames.size())))];
     // Watched, not held: the figure owns its entries.
-    const std::shared_ptr<engine::TrackEntry> started = state->SetAnimation(0, name, false);
-    return started;
+    return state->SetAnimation(0, name, false);
 }
 
 ENGINE_REGISTER_COMPONENT(HomeRandomAnimation, [](auto& type) {

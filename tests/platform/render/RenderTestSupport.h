@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "../HeadlessFixture.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -34,24 +35,8 @@ inline testing::AssertionResult ColorNear(SDL_Color actual, int r, int g, int b,
 
 // 400x200 pixels; a camera of size 1 shows 4x2 world units at 100 pixels per unit, so art of
 // 100 pixels per unit is drawn one art unit to one pixel.
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public HeadlessFixture<400, 200> {
 protected:
-    static constexpr int WIDTH = 400;
-    static constexpr int HEIGHT = 200;
-
-    void SetUp() override {
-        engine::World::Get().Reset();
-        backend = engine::HeadlessBackend::Create(WIDTH, HEIGHT);
-        ASSERT_TRUE(backend);
-    }
-    void TearDown() override {
-        engine::World::Get().Reset();
-        backend.reset();
-        engine::Screen::ResetToDefault();
-    }
-
-    static void Frame() { engine::World::Get().RunFrame(1.0f / 60.0f); }
-
     static engine::Camera* MakeCamera(float size = 1.0f, engine::Vector2 position = {},
                                       engine::Color background = {0.0f, 0.0f, 0.0f, 1.0f}) {
         auto* g = engine::GameObject::Create("Camera");
@@ -75,7 +60,6 @@ protected:
 
     SDL_Color Pixel(int x, int y) const { return backend->ReadPixel(x, y); }
 
-    std::unique_ptr<engine::HeadlessBackend> backend;
 };
 
 }  // namespace render_test

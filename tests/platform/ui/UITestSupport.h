@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "../HeadlessFixture.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -32,21 +33,8 @@ inline testing::AssertionResult Near(engine::Rect actual, engine::Rect expected,
                                        << expected.width << ", " << expected.height << ")";
 }
 
-class UIFixture : public ::testing::Test {
+class UIFixture : public HeadlessFixture<960, 540> {
 protected:
-    void SetUp() override {
-        engine::World::Get().Reset();
-        backend = engine::HeadlessBackend::Create(960, 540);
-        ASSERT_TRUE(backend);
-    }
-    void TearDown() override {
-        engine::World::Get().Reset();
-        backend.reset();
-        engine::Screen::ResetToDefault();
-    }
-
-    static void Frame() { engine::World::Get().RunFrame(1.0f / 60.0f); }
-
     static engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int order = 0, float match = 0.5f) {
         auto* g = engine::GameObject::Create(name);
         auto* scaler = g->AddComponent<engine::CanvasScaler>();
@@ -87,7 +75,6 @@ protected:
 
     SDL_Color Pixel(int x, int y) const { return backend->ReadPixel(x, y); }
 
-    std::unique_ptr<engine::HeadlessBackend> backend;
 };
 
 }  // namespace ui_test
