@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "audio/AudioService.h"
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "localization/Localization.h"
 #include "platform/app/Platform.h"
 #include "platform/base/Log.h"

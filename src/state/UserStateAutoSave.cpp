@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/app/Application.h"
 #include "platform/framework/Dispatcher.h"
 #include "platform/object/World.h"
@@ -22,7 +22,7 @@ Hook& CurrentHook() {
 }
 
 void Save(const std::weak_ptr<engine::Dispatcher>& dispatcher) {
-    if (const auto d = dispatcher.lock()) d->Dispatch(EventId::SAVE_USER_STATE);
+    if (const auto d = dispatcher.lock()) d->Dispatch<EventId::SAVE_USER_STATE>();
 }
 
 }  // namespace

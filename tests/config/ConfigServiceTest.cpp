@@ -9,7 +9,7 @@
 #include "config/ConfigService.h"
 #include "config/Configuration.h"
 #include "config/InitConfigCommand.h"
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/base/Log.h"
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
@@ -59,8 +59,8 @@ protected:
         state_test::CommandHarness context;
         context.injectionBinder().BindSingleton<ConfigService>();
         context.injectionBinder().BindSingleton<Configuration>();
-        context.commandBinder().Bind(EventId::INIT_CONFIG).To<InitConfigCommand>();
-        context.dispatcher().Dispatch(EventId::INIT_CONFIG);
+        context.commandBinder().Bind<EventId::INIT_CONFIG>().To<InitConfigCommand>();
+        context.dispatcher().Dispatch<EventId::INIT_CONFIG>();
         return std::move(*context.injectionBinder().GetInstance<Configuration>());
     }
     std::size_t Errors() const {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "localization/InitLanguagesCommand.h"
+#include "localization/commands/InitLanguagesCommand.h"
 #include "localization/Language.h"
 #include "localization/Localization.h"
 #include "platform/base/Log.h"

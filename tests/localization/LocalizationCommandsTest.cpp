@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/context/EventId.h"
-#include "localization/ChangeLanguage.h"
-#include "localization/InitLanguagesCommand.h"
+#include "core/events/EventId.h"
+#include "localization/commands/ChangeLanguage.h"
+#include "localization/commands/InitLanguagesCommand.h"
 #include "localization/Language.h"
 #include "localization/Localization.h"
 #include "platform/app/Platform.h"
@@ -29,6 +29,7 @@ public:
     std::shared_ptr<Localization> localization = std::make_shared<Localization>();
     std::shared_ptr<UserState> userState = std::make_shared<UserState>();
     std::vector<std::string> seen;
+    engine::Subscriptions listening;
 
     LanguageContext() : Context(nullptr, engine::ContextStartup::Automatic) { Start(); }
 
@@ -36,11 +37,12 @@ protected:
     void MapBindings() override {
         injectionBinder().BindValue(localization);
         injectionBinder().BindValue(userState);
-        commandBinder().Bind(EventId::INIT_LANGUAGES).To<InitLanguagesCommand>();
-        commandBinder().Bind(EventId::CHANGE_LANGUAGE).To<ChangeLanguage>();
-        for (EventId id : {EventId::SAVE_USER_STATE, EventId::CHANGE_LANGUAGE, EventId::LANGUAGE_CHANGED}) {
-            dispatcher().AddListener(id, [this](const engine::Event& e) { seen.push_back(e.key.ToString()); });
-        }
+        commandBinder().Bind<EventId::INIT_LANGUAGES>().To<InitLanguagesCommand>();
+        commandBinder().Bind<EventId::CHANGE_LANGUAGE>().To<ChangeLanguage>();
+        listening += dispatcher().AddHandler<EventId::SAVE_USER_STATE>([this] { seen.push_back("SAVE_USER_STATE"); });
+        listening += dispatcher().AddHandler<EventId::CHANGE_LANGUAGE>(
+            [this](const std::string&) { seen.push_back("CHANGE_LANGUAGE"); });
+        listening += dispatcher().AddHandler<EventId::LANGUAGE_CHANGED>([this] { seen.push_back("LANGUAGE_CHANGED"); });
     }
 };
 
@@ -73,7 +75,7 @@ protected:
     // The first start: the device's language, no saved one.
     void StartOnDevice(const std::string& device) {
         engine::Platform::SetLanguageOverride(device);
-        context.dispatcher().Dispatch(EventId::INIT_LANGUAGES);
+        context.dispatcher().Dispatch<EventId::INIT_LANGUAGES>();
     }
 
     engine::LogCapture log;
@@ -118,13 +120,13 @@ TEST_F(LocalizationCommandsTest, NewUserGetsTheDeviceLanguageWhenOffered) {
 TEST_F(LocalizationCommandsTest, ChangeLanguageLoadsTextsBeforeAnnouncingThem) {
     std::vector<std::string> order;
     std::string textSeenByHandler;
-    context.dispatcher().AddListener(EventId::LANGUAGE_CHANGED, [&](const engine::Event&) {
+    auto onLANGUAGE_CHANGED = context.dispatcher().AddHandler<EventId::LANGUAGE_CHANGED>([&] {
         order.push_back("LANGUAGE_CHANGED");
         textSeenByHandler = Language::GetText("home.play");
     });
     Language::OnLanguageChanged.Subscribe([&] { order.push_back("OnLanguageChanged"); });
 
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("de"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("de"));
     EXPECT_TRUE(log.Contains("ChangeLanguageCommand"));
     EXPECT_EQ(order, (std::vector<std::string>{"LANGUAGE_CHANGED", "OnLanguageChanged"}));
     EXPECT_EQ(textSeenByHandler, "Spielen");
@@ -133,7 +135,7 @@ TEST_F(LocalizationCommandsTest, ChangeLanguageLoadsTextsBeforeAnnouncingThem) {
     EXPECT_FALSE(Language::Instance().HasText("no.text"));
 
     // Earlier tables stay loaded beside the new one.
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("ko"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("ko"));
     EXPECT_EQ(Language::GetText("home.play"), "시작하기");
     EXPECT_EQ(context.localization->regionId, LocalizationRegionId::Asia);
     ASSERT_NE(Language::Instance().GetTextMap("de"), nullptr);
@@ -141,26 +143,25 @@ TEST_F(LocalizationCommandsTest, ChangeLanguageLoadsTextsBeforeAnnouncingThem) {
 }
 
 TEST_F(LocalizationCommandsTest, UnsupportedCodeShowsEnglishTexts) {
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("th"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("th"));
     EXPECT_EQ(Language::GetCurrent(), "en");
     EXPECT_EQ(Language::GetText("home.play"), "Play");
     // The region follows the requested code, not the fallback.
     EXPECT_EQ(context.localization->regionId, LocalizationRegionId::Asia);
 }
 
-TEST_F(LocalizationCommandsTest, ChangeLanguageWithoutACodeChangesNothing) {
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("de"));
+TEST_F(LocalizationCommandsTest, ChangeLanguageWithAnEmptyCodeChangesNothing) {
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("de"));
     context.seen.clear();
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE);
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, 7);
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string());
     EXPECT_EQ(Language::GetCurrent(), "de");
-    EXPECT_EQ(context.seen, (std::vector<std::string>{"CHANGE_LANGUAGE", "CHANGE_LANGUAGE"}));
-    EXPECT_EQ(log.Count("carries no language code"), 2u);
+    EXPECT_EQ(context.seen, (std::vector<std::string>{"CHANGE_LANGUAGE"}));
+    EXPECT_EQ(log.Count("carries no language code"), 1u);
 }
 
 TEST_F(LocalizationCommandsTest, LaterEntryWithTheSameIdWins) {
     WriteTranslations(R"([{"id": "a", "en": "first"}, {"id": "a", "en": "second"}])");
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("en"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("en"));
     EXPECT_EQ(Language::GetText("a"), "second");
     EXPECT_EQ(log.Count("[InitLanguageFiles] Replacing content for key=a"), 1u);
 }
@@ -195,19 +196,19 @@ TEST(LocalizationTranslations, BadContentFailsNamingTheFileAndTheEntry) {
 TEST_F(LocalizationCommandsTest, BadTranslationsFailTheStartUpStep) {
     WriteTranslations(R"([{"id": "home.play", "de": 5}])");
     engine::Platform::SetLanguageOverride("de");
-    EXPECT_THROW(context.dispatcher().Dispatch(EventId::INIT_LANGUAGES), std::runtime_error);
+    EXPECT_THROW(context.dispatcher().Dispatch<EventId::INIT_LANGUAGES>(), std::runtime_error);
     EXPECT_EQ(context.seen, (std::vector<std::string>{"SAVE_USER_STATE"}));
     EXPECT_FALSE(Language::Instance().HasText("home.play"));
 }
 
 TEST_F(LocalizationCommandsTest, BadTranslationsFromTheSettingsAreLoggedAndKeepEarlierTexts) {
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("de"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("de"));
     WriteTranslations(R"([{"id": "home.play", "en": "Play"}, {"en": "no id"}])");
     context.seen.clear();
     int announced = 0;
     Language::OnLanguageChanged.Subscribe([&] { ++announced; });
 
-    EXPECT_NO_THROW(context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("de")));
+    EXPECT_NO_THROW(context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("de")));
     EXPECT_EQ(log.Count("locale/translations: entry 1: no \"id\""), 1u);
     EXPECT_EQ(context.seen, (std::vector<std::string>{"SAVE_USER_STATE", "LANGUAGE_CHANGED", "CHANGE_LANGUAGE"}));
     EXPECT_EQ(announced, 1);
@@ -215,11 +216,11 @@ TEST_F(LocalizationCommandsTest, BadTranslationsFromTheSettingsAreLoggedAndKeepE
 }
 
 TEST_F(LocalizationCommandsTest, MissingTranslationsKeepEarlierTexts) {
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("de"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("de"));
     engine::Resources::SetRoots("/nonexistent-kelvaro-root", "/nonexistent-kelvaro-root");
     std::vector<std::string> announced;
     Language::OnLanguageChanged.Subscribe([&] { announced.push_back(Language::GetText("home.play")); });
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("de"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("de"));
     EXPECT_EQ(announced, (std::vector<std::string>{"Spielen"}));
 }
 
@@ -237,7 +238,7 @@ TEST_F(LocalizationCommandsTest, SavedLanguageIsUsedAsItIs) {
 TEST_F(LocalizationCommandsTest, LaterSwitchesKeepTheUniform) {
     StartOnDevice("en");
     ASSERT_EQ(context.userState->uniform, CharacterUniformId::Uniform1);
-    context.dispatcher().Dispatch(EventId::CHANGE_LANGUAGE, std::string("ko"));
+    context.dispatcher().Dispatch<EventId::CHANGE_LANGUAGE>(std::string("ko"));
     EXPECT_EQ(context.userState->language.value_or(""), "ko");
     EXPECT_EQ(context.userState->uniform, CharacterUniformId::Uniform1);
     EXPECT_EQ(context.localization->uniformId, CharacterUniformId::Uniform1);

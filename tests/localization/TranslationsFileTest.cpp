@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "localization/ChangeLanguage.h"
+#include "localization/commands/ChangeLanguage.h"
 #include "localization/Language.h"
 #include "platform/base/Log.h"
 

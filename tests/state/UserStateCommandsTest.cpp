@@ -6,7 +6,7 @@
 
 #include "CommandHarness.h"
 #include "audio/AudioService.h"
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "localization/Localization.h"
 #include "platform/app/Application.h"
 #include "platform/app/Platform.h"
@@ -54,12 +54,15 @@ protected:
         in.BindValue(localization);
         in.BindValue(uiState);
         auto& c = context->commandBinder();
-        c.Bind(EventId::INIT_USER).To<InitUserCommand>();
-        c.Bind(EventId::SAVE_USER_STATE).To<SaveUserStateCommand>();
-        c.Bind(EventId::RESET_USER).To<ResetUserCommand>();
-        context->dispatcher().Dispatch(EventId::INIT_USER);
+        c.Bind<EventId::INIT_USER>().To<InitUserCommand>();
+        c.Bind<EventId::SAVE_USER_STATE>().To<SaveUserStateCommand>();
+        c.Bind<EventId::RESET_USER>().To<ResetUserCommand>();
+        context->dispatcher().Dispatch<EventId::INIT_USER>();
     }
-    void Dispatch(EventId id) { context->dispatcher().Dispatch(id); }
+    template <EventId Id>
+    void Dispatch() {
+        context->dispatcher().Dispatch<Id>();
+    }
     UserState Stored() const { return UserState::FromJson(store.Get(KEY)); }
 
     engine::PreferenceStore store;  // in memory
@@ -93,7 +96,7 @@ TEST_F(UserStateCommands, EveryFifthStartAsksForARating) {
         EXPECT_EQ(uiState->rateUsPending, due);
         EXPECT_EQ(log.Count("[InitUserCommand] Rate-us requested"), due ? 1u : 0u);
         EXPECT_EQ(log.Contains("Saving data with key = Rating_appVersionReviewed"), due);
-        Dispatch(EventId::SAVE_USER_STATE);
+        Dispatch<EventId::SAVE_USER_STATE>();
         EXPECT_EQ(Stored().gameStarts, start);
     }
     EXPECT_EQ(store.Get(InitUserCommand::REVIEWED_VERSION_KEY), engine::Platform::Version());
@@ -166,7 +169,7 @@ TEST_F(UserStateCommands, DamagedSavesStillStartTheGame) {
             const auto& collection = userState->collections[0];
             EXPECT_GE(collection.upgradeLevel, 0);
             EXPECT_LE(collection.upgradeLevel, 3);
-            Dispatch(EventId::SAVE_USER_STATE);
+            Dispatch<EventId::SAVE_USER_STATE>();
             EXPECT_NO_THROW(Stored());  // what is written back reads without mending
         }
     }
@@ -205,7 +208,7 @@ TEST_F(UserStateCommands, ResetEmptiesTheWholeStoreAndQuits) {
     store.Set("Rating_sessions", "3");
     store.Set("BANNER", "{}");
     log.Clear();
-    Dispatch(EventId::RESET_USER);
+    Dispatch<EventId::RESET_USER>();
     EXPECT_EQ(store.size(), 0u);
     EXPECT_TRUE(engine::Application::quitRequested());
     ASSERT_FALSE(log.lines().empty());
@@ -213,7 +216,7 @@ TEST_F(UserStateCommands, ResetEmptiesTheWholeStoreAndQuits) {
 
     // Nothing on the way out writes the old record back.
     engine::Application::onQuitting().Raise();
-    Dispatch(EventId::SAVE_USER_STATE);
+    Dispatch<EventId::SAVE_USER_STATE>();
     EXPECT_EQ(store.size(), 0u);
     EXPECT_TRUE(log.Contains("[StorageService::Save] The progress was reset; not saving key = Kelvaro_user_state"));
 

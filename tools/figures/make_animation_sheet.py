@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/AnimationSheet.json: one officer playing every officer animation and one
+"""Writes tools/viewer/scenes/AnimationSheet.json: one officer playing every officer animation and one
 crook playing every crook animation, each labelled, so that the motion can be checked frame by
 frame (tests/scripts/animation-sheet.txt photographs it at several moments).
 
@@ -48,7 +48,7 @@ def main():
                                               "text": name, "fontSize": 22, "color": "#2B2340",
                                               "sortingOrder": 5}}]}]})
         top -= ((len(names) + COLUMNS - 1) // COLUMNS) * SPACING_Y
-    path = os.path.join(root, "assets", "scenes", "AnimationSheet.json")
+    path = os.path.join(root, "tools", "viewer", "scenes", "AnimationSheet.json")
     with open(path, "w", encoding="utf-8") as out:
         out.write("// Written by tools/figures/make_animation_sheet.py: every animation of an officer and a crook.\n")
         out.write(json.dumps({"objects": objects}, indent=1) + "\n")

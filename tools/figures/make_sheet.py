@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/FigureSheet.json: every body type with every character skin, the
+"""Writes tools/viewer/scenes/FigureSheet.json: every body type with every character skin, the
 uniform, helmet and loot merges, the wanted outfits and a row of poses, for checking the art
 by eye. A figure whose name holds " + " shows its skins merged in that order (the sheet's
 viewer merges them into a fresh skin, so the figure data stays as loaded).
@@ -77,7 +77,7 @@ def main():
             o["name"] = "%d/%s" % (r + 1, o["name"] if anim in ("stand", "idle") else o["name"] + " @" + anim)
             objects.append(o)
     doc = {"objects": objects}
-    path = os.path.join(root, "assets", "scenes", "FigureSheet.json")
+    path = os.path.join(root, "tools", "viewer", "scenes", "FigureSheet.json")
     with open(path, "w") as out:
         out.write("// The figure sheet, written by tools/figures/make_sheet.py: every body, skin, merge and a row of\n"
                   "// poses. Object names list the skins merged (\" + \") and the pose (\" @\").\n")

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "config/Configuration.h"
-#include "core/context/DispatchHandler.h"
+#include "core/events/DispatchHandler.h"
 #include "core/utils/Singleton.h"
 #include "localization/Localization.h"
 #include "platform/base/Log.h"
@@ -16,20 +16,16 @@ namespace kelvaro {
 void BindModels::Execute() {
     engine::Log::Info("[BindModels::Execute] Binding models");
     [[maybe_unused]] engine::Injector& in = *injectionBinder;
-    // The table, in its order. A row stays commented until its class exists; then it is
-    // uncommented in its place (and its header included above). Models are never rebuilt: they
-    // change in place, so the instances bound here stay the ones everybody holds.
+    // The table, in its order. Models are never rebuilt: they change in place, so the instances
+    // bound here stay the ones everybody holds.
     in.BindSingleton<Configuration>();
     in.BindValue(Singleton::GetShared<UserState>());
     // Every change of the popup counter becomes one UI_POPUP_STATUS_CHANGED dispatch:
     auto uiState = std::make_shared<UIState>();
     uiState->onPopupStatusChanged.Subscribe(
-        MakeDispatchHandler(in.GetShared<engine::Dispatcher>(), EventId::UI_POPUP_STATUS_CHANGED));
+        MakeDispatchHandler<EventId::UI_POPUP_STATUS_CHANGED>(in.GetShared<engine::Dispatcher>()));
     in.BindValue(uiState);
     in.BindSingleton<Localization>();
-    // 5 in.BindSingleton<HiddenObjects>();
-    // 6 in.BindSingleton<House>();
-    // 7 in.BindSingleton<Mission>();
 }
 
 }  // namespace kelvaro

@@ -13,11 +13,10 @@ namespace kelvaro {
 void BindServices::Execute() {
     engine::Log::Info("[BindServices::Execute] Binding services");
     [[maybe_unused]] engine::Injector& in = *injectionBinder;
-    // The table, in its order. A row stays commented until its class exists; then it is
-    // uncommented in its place (and its header included above).
+    // The table, in its order.
     in.BindSingleton<StorageService>();
     in.BindSingleton<ConfigService>();
-    // 3 The process-wide instance, so that injection and the Singleton registry give the same one:
+    // The process-wide instance, so that injection and the Singleton registry give the same one:
     auto audio = Singleton::GetShared<AudioService>(); audio->Setup(); in.BindValue(audio);
     auto backButton = Singleton::GetShared<BackButtonService>(); backButton->Setup(); in.BindValue(backButton);
 }

@@ -4,7 +4,7 @@
 #include "core/context/BindMediators.h"
 #include "core/context/BindModels.h"
 #include "core/context/BindServices.h"
-#include "core/context/GameContextEvent.h"
+#include "core/events/GameContextEvent.h"
 
 namespace kelvaro {
 
@@ -16,13 +16,13 @@ GameContext::GameContext(engine::ContextView* root, engine::ContextStartup start
 
 void GameContext::MapBindings() {
     commandBinder()
-        .Bind(GameContextEvent::INIT)
+        .Bind<GameContextEvent::INIT>()
         .To<BindServices>()
         .To<BindModels>()
         .To<BindMediators>()
         .To<BindCommands>()
         .Once();
-    dispatcher().Dispatch(GameContextEvent::INIT);
+    dispatcher().Dispatch<GameContextEvent::INIT>();
 }
 
 }  // namespace kelvaro

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/context/DispatchHandler.h"
+#include "core/events/DispatchHandler.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Dispatcher.h"
 #include "platform/framework/Injector.h"
@@ -13,18 +13,12 @@ namespace kelvaro {
 
 void StartCommand::Inject(engine::Injector& in) { in.Get(backButtonService); }
 
-void StartCommand::Execute() {
-    engine::Log::Info("[StartCommand::Execute] Starting ...");
-    DispatchGuarded(EventId::INIT_CONFIG);
-    DispatchGuarded(EventId::INIT_USER);
-    DispatchGuarded(EventId::INIT_LANGUAGES);
-    HookBackButton();
-}
-
-void StartCommand::DispatchGuarded(EventId id) {
+template <EventId Id>
+void StartCommand::DispatchGuarded() {
+    constexpr EventId id = Id;
     // One failing start-up step must not stop the others nor leave the back key unhooked.
     try {
-        dispatcher->Dispatch(id);
+        dispatcher->Dispatch<Id>();
     } catch (const std::exception& e) {
         engine::Log::Error("[StartCommand::Execute] {0} failed: {1}", id, e.what());
     } catch (...) {
@@ -32,11 +26,18 @@ void StartCommand::DispatchGuarded(EventId id) {
     }
 }
 
+void StartCommand::Execute() {
+    engine::Log::Info("[StartCommand::Execute] Starting ...");
+    DispatchGuarded<EventId::INIT_CONFIG>();
+    DispatchGuarded<EventId::INIT_USER>();
+    DispatchGuarded<EventId::INIT_LANGUAGES>();
+    HookBackButton();
+}
+
 void StartCommand::HookBackButton() {
-    if (!backButtonService) return;
     // The service outlives the context; the handler holds the dispatcher weakly.
     backButtonService->onBackButtonPressed.Subscribe(
-        MakeDispatchHandler(injectionBinder->GetShared<engine::Dispatcher>(), EventId::BACK_BUTTON_PRESSED));
+        MakeDispatchHandler<EventId::BACK_BUTTON_PRESSED>(injectionBinder->GetShared<engine::Dispatcher>()));
 }
 
 }  // namespace kelvaro

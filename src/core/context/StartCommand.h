@@ -3,7 +3,7 @@
 // language and texts, each handled completely before the next; then hooks the device back key to
 // BACK_BUTTON_PRESSED. A start-up step that fails is logged and the next one still runs.
 
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/framework/Command.h"
 
 namespace kelvaro {
@@ -19,7 +19,8 @@ public:
     void Execute() override;
 
 private:
-    void DispatchGuarded(EventId id);
+    template <EventId Id>
+    void DispatchGuarded();
     void HookBackButton();
 };
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/app/Backend.h"
@@ -50,14 +53,18 @@ Signal<>& Application::onQuitting() {
     return signal;
 }
 
-Application::Application(CommandLine commandLine) : _commandLine(std::move(commandLine)) { g_current = this; }
+Application::Application(CommandLine commandLine, AppInfo app)
+    : _commandLine(std::move(commandLine)), _app(std::move(app)) {
+    if (_commandLine.scene.empty()) _commandLine.scene = _app.firstScene;
+    g_current = this;
+}
 
 Application::~Application() {
     if (g_current == this) g_current = nullptr;
 }
 
 bool Application::Start() {
-    for (const std::string& e : _commandLine.errors) Log::Error("[Application] {0}; usage: {1}", e, CommandLine::Usage());
+    for (const std::string& e : _commandLine.errors) Log::Error("[Application] {0}", e);
     if (_commandLine.seed) Random::SetMasterSeed(*_commandLine.seed);
     if (!_commandLine.language.empty()) Platform::SetLanguageOverride(_commandLine.language);
 
@@ -66,6 +73,7 @@ bool Application::Start() {
     options.fullscreen = _commandLine.fullscreen;
     options.width = _commandLine.width;
     options.height = _commandLine.height;
+    options.title = _app.windowTitle;
     _backend = Backend::Create(options);
     if (!_backend) {
         Log::Error("[Application] No display could be opened; the game cannot start");
@@ -76,8 +84,9 @@ bool Application::Start() {
     Input::Attach(*_backend);
 
     AudioDevice::Get().Open(_commandLine.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Sound);
-    PreferenceStore::Shared().Open(_commandLine.dataDir.empty() ? PreferenceStore::DefaultFolder()
-                                                                : _commandLine.dataDir);
+    PreferenceStore::Shared().Open(_commandLine.dataDir.empty()
+                                       ? PreferenceStore::DefaultFolder(_app.organisation, _app.name)
+                                       : _commandLine.dataDir);
     SkeletonDataCache::SetAssetRoot(Resources::assetsRoot());
 
     if (!_commandLine.script.empty()) {
@@ -87,7 +96,7 @@ bool Application::Start() {
             return false;
         }
     }
-    Log::Info("[Application] Kelvaro {0} on {1}", Platform::Version(), Platform::Name());
+    Log::Info("[Application] {0} {1} on {2}", _app.name, Platform::Version(), Platform::Name());
     SceneManager::LoadSceneAsync(_commandLine.scene, LoadSceneMode::Single);
     _lastTicks = SDL_GetPerformanceCounter();
     return true;
@@ -140,8 +149,50 @@ int Application::Shutdown() {
     return _exitCode;
 }
 
-int RunApplication(int argc, char** argv) {
-    Application app(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+namespace {
+
+// What makes a command line unusable before anything starts: its own errors, a script that
+// cannot be read, a first scene that does not exist.
+std::vector<std::string> StartProblems(const CommandLine& commandLine, const std::string& scene) {
+    std::vector<std::string> problems = commandLine.errors;
+    if (!commandLine.script.empty()) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(commandLine.script, ec);
+        if (ec || !std::filesystem::exists(status)) {
+            problems.push_back("--script: there is no file '" + commandLine.script + "'");
+        } else if (!std::filesystem::is_regular_file(status)) {
+            problems.push_back("--script: '" + commandLine.script + "' is not a file");
+        } else if (std::FILE* f = std::fopen(commandLine.script.c_str(), "rb")) {
+            std::fclose(f);
+        } else {
+            problems.push_back("--script: '" + commandLine.script + "' cannot be read");
+        }
+    }
+    if (scene.empty()) {
+        problems.push_back("no first scene: name one with --scene");
+    } else if (!Resources::SceneExists(scene)) {
+        problems.push_back("--scene: there is no scene \"" + scene + "\" (" + Resources::SceneFile(scene) + ")");
+    }
+    return problems;
+}
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, const AppInfo& info) {
+    const CommandLine commandLine = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.help) {
+        std::fputs(CommandLine::Usage(info).c_str(), stdout);
+        return 0;
+    }
+    Platform::SetVersion(info.version);
+    const std::vector<std::string> problems =
+        StartProblems(commandLine, commandLine.scene.empty() ? info.firstScene : commandLine.scene);
+    if (!problems.empty()) {
+        for (const std::string& p : problems) std::fprintf(stderr, "%s: %s\n", info.executable.c_str(), p.c_str());
+        std::fputs(CommandLine::Usage(info).c_str(), stderr);
+        return CommandLine::EXIT_USAGE_ERROR;
+    }
+    Application app(commandLine, info);
     if (!app.Start()) {
         if (app.exitCode() == 0) app.SetExitCode(1);
         return app.Shutdown();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/AppInfo.h"
 #include "platform/app/CommandLine.h"
 #include "platform/object/Signal.h"
 
@@ -30,7 +31,7 @@ public:
     // Raised once when the game is about to quit, while everything still lives.
     static Signal<>& onQuitting();
 
-    explicit Application(CommandLine commandLine);
+    Application(CommandLine commandLine, AppInfo app);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -44,6 +45,7 @@ public:
 
     Backend* backend() const { return _backend.get(); }
     const CommandLine& commandLine() const { return _commandLine; }
+    const AppInfo& appInfo() const { return _app; }
     int exitCode() const { return _exitCode; }
     void SetExitCode(int code) { _exitCode = code; }
 
@@ -51,6 +53,7 @@ private:
     void OnPauseChanged(bool paused);
 
     CommandLine _commandLine;
+    AppInfo _app;
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<ScriptDriver> _script;
     std::int64_t _frames = 0;
@@ -59,6 +62,9 @@ private:
     int _exitCode = 0;
 };
 
-int RunApplication(int argc, char** argv);
+// The whole run: the command line (usage and errors end it before anything starts, with exit
+// code 0 for --help and CommandLine::EXIT_USAGE_ERROR otherwise), the start, the frame loop and
+// the shutdown; the process's exit code.
+int RunApplication(int argc, char** argv, const AppInfo& app);
 
 }  // namespace engine

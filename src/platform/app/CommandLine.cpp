@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/app/AppInfo.h"
+
 namespace engine {
 namespace {
 
@@ -16,15 +18,35 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "kelvaro [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--lang CODE] [--script FILE] [--scene NAME]";
+std::string CommandLine::Usage(const AppInfo& app) {
+    std::string text = "usage: " + app.executable +
+                       " [--help] [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR]"
+                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME]\n";
+    if (!app.summary.empty()) text += app.summary + "\n";
+    text +=
+        "  --help            print this text and exit\n"
+        "  --headless        no window and no audio device; fixed frames of 1/60 s\n"
+        "  --fullscreen      start in full screen (F11 toggles it)\n"
+        "  --frames N        run N frames, then quit\n"
+        "  --seed N          seed every random generator, so that a run repeats\n"
+        "  --data-dir DIR    the folder of the preference store\n"
+        "  --size WxH        window size in points, or the headless image in pixels (default 1280x720)\n"
+        "  --lang CODE       stand in for the system language (de, ja, zh-Hant, ...)\n"
+        "  --script FILE     drive the program from a script\n"
+        "  --scene NAME      start in this scene";
+    if (!app.firstScene.empty()) text += " instead of \"" + app.firstScene + "\"";
+    text += "\n";
+    return text;
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+            continue;
+        }
         if (a == "--headless") {
             cl.headless = true;
             continue;
@@ -39,7 +61,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.errors.push_back("unknown argument '" + a + "'");
             continue;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || (args[i + 1].size() > 2 && args[i + 1].compare(0, 2, "--") == 0)) {
             cl.errors.push_back("missing value after " + a);
             continue;
         }
@@ -47,7 +69,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (a == "--frames") {
             auto n = ParseNumber<std::int64_t>(v);
             if (n && *n >= 0) cl.frames = n;
-            else cl.errors.push_back("--frames needs a number of frames, not '" + v + "'");
+            else cl.errors.push_back("--frames needs a number of frames (0 or more), not '" + v + "'");
         } else if (a == "--seed") {
             auto n = ParseNumber<std::uint32_t>(v);
             if (n) cl.seed = n;
@@ -62,6 +84,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             } else {
                 cl.errors.push_back("--size needs WIDTHxHEIGHT between 64 and 8192, not '" + v + "'");
             }
+        } else if (v.empty()) {
+            cl.errors.push_back(a + " needs a value, not an empty text");
         } else if (a == "--data-dir") {
             cl.dataDir = v;
         } else if (a == "--scene") {

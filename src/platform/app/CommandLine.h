@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line.
+// The program's command line: what it asks for, and what was wrong with it.
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,14 @@
 
 namespace engine {
 
+struct AppInfo;
+
 struct CommandLine {
+    // How a parsed command line ends when it is not run: the usage was asked for, or it has
+    // errors. Both print the usage; the exit codes follow the usual conventions.
+    static constexpr int EXIT_USAGE_ERROR = 2;
+
+    bool help = false;                   // --help: print the usage and exit 0
     bool headless = false;
     bool fullscreen = false;
     std::optional<std::int64_t> frames;  // run this many frames, then quit with 0
@@ -18,11 +25,11 @@ struct CommandLine {
     int height = 720;
     std::string language;                // --lang CODE: stands in for the system language
     std::string script;                  // --script FILE: drive the game from a script
-    std::string scene = "01_Init";       // --scene NAME: the first scene (the engine demo is "Demo")
+    std::string scene;                   // --scene NAME: the first scene ("" = the program's own)
     std::vector<std::string> errors;     // one line per argument that could not be used
 
     static CommandLine Parse(const std::vector<std::string>& args);
-    static const char* Usage();
+    static std::string Usage(const AppInfo& app);
 };
 
 }  // namespace engine

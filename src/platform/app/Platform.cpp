@@ -6,10 +6,6 @@
 
 #include "platform/base/Log.h"
 
-#ifndef KELVARO_VERSION
-#define KELVARO_VERSION "0.0.0"
-#endif
-
 namespace engine {
 namespace {
 
@@ -17,6 +13,11 @@ std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::string& VersionText() {
+    static std::string version = "0.0.0";
+    return version;
 }
 
 std::string& LanguageOverride() {
@@ -28,7 +29,9 @@ std::string& LanguageOverride() {
 
 void Platform::SetLanguageOverride(std::string locale) { LanguageOverride() = std::move(locale); }
 
-std::string Platform::Version() { return KELVARO_VERSION; }
+std::string Platform::Version() { return VersionText(); }
+
+void Platform::SetVersion(std::string version) { VersionText() = std::move(version); }
 
 std::string Platform::Name() { return SDL_GetPlatform(); }
 

@@ -16,8 +16,9 @@ struct SystemLanguage {
 
 class Platform {
 public:
-    // The application's version ("0.1.0").
+    // The application's version ("0.1.0"), as the program told it at start.
     static std::string Version();
+    static void SetVersion(std::string version);
     // The platform's name as SDL gives it ("Linux", "Windows", "Android", "Emscripten", ...).
     static std::string Name();
     // The user's first preferred language; English when the system names none. A language set

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -40,18 +41,29 @@ SeededGenerator::~SeededGenerator() {
 
 void SeededGenerator::Seed(std::uint32_t masterSeed) { _engine.seed(Mix(masterSeed, _name)); }
 
+std::uint32_t SeededGenerator::Below(std::uint32_t bound) {
+    // Rejection of the top, incomplete stretch of the generator's range keeps every value
+    // equally likely; the standard distributions are avoided because each standard library
+    // draws them differently, and a seeded run must repeat everywhere.
+    if (bound <= 1) return 0;
+    const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() -
+                                (std::numeric_limits<std::uint32_t>::max() % bound + 1) % bound;
+    std::uint32_t draw = static_cast<std::uint32_t>(_engine());
+    while (draw > limit) draw = static_cast<std::uint32_t>(_engine());
+    return draw % bound;
+}
+
 int SeededGenerator::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(_engine);
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + Below(span));
 }
 
 float SeededGenerator::Range(float minInclusive, float maxInclusive) {
     if (!(maxInclusive > minInclusive)) return minInclusive;
     // Drawn on a closed grid so that both ends can come out.
     constexpr std::uint32_t steps = 1u << 24;
-    std::uniform_int_distribution<std::uint32_t> d(0, steps);
-    const float t = static_cast<float>(d(_engine)) / static_cast<float>(steps);
+    const float t = static_cast<float>(Below(steps + 1)) / static_cast<float>(steps);
     return minInclusive + (maxInclusive - minInclusive) * t;
 }
 

@@ -3,7 +3,7 @@
 // shuffler's) that all follow one master seed: the --seed of the command line, or the clock.
 
 #include <cstdint>
-#include <random>
+#include <random>  // std::mt19937 only: its output is fixed by the standard
 #include <string>
 
 namespace engine {
@@ -26,6 +26,9 @@ public:
     float Range(float minInclusive, float maxInclusive);
     // Uniform float in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
+    // Uniform integer in [0, bound); 0 for a bound of 0 or 1. The same numbers on every
+    // standard library for one seed.
+    std::uint32_t Below(std::uint32_t bound);
 
 private:
     std::string _name;

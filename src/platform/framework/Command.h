@@ -2,6 +2,8 @@
 // A command: made for one dispatch of the event it is bound to, injected, executed and released.
 // It carries the event that started it (with its payload) and the context's binders.
 
+#include <any>
+
 #include "platform/framework/Event.h"
 
 namespace engine {
@@ -12,6 +14,9 @@ class Injector;
 
 class Command {
 public:
+    // What the command reads of its event: nothing here; CommandOf<P> reads a P.
+    using Payload = void;
+
     Command() = default;
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
@@ -26,6 +31,14 @@ public:
     Injector* injectionBinder = nullptr;
     CommandBinder* commandBinder = nullptr;
     Dispatcher* dispatcher = nullptr;
+};
+
+// A command that reads its event's payload; it can only be bound to keys that carry a P.
+template <class P>
+class CommandOf : public Command {
+public:
+    using Payload = P;
+    const P& payload() const { return *std::any_cast<P>(&event->data); }
 };
 
 }  // namespace engine

@@ -6,23 +6,49 @@
 
 namespace engine {
 
-CommandBinding& CommandBinder::Bind(EventKey key) {
+CommandBinding& CommandBinder::BindKey(EventKey key) {
     auto binding = std::make_shared<CommandBinding>(key);
     CommandBinding& result = *binding;
     _bindings[key].push_back(std::move(binding));
     return result;
 }
 
-void CommandBinder::Unbind(EventKey key) {
+void CommandBinder::UnbindKey(EventKey key) {
     const auto it = _bindings.find(key);
     if (it == _bindings.end()) return;
     for (auto& binding : it->second) binding->_removed = true;
     _bindings.erase(it);
 }
 
-bool CommandBinder::HasBinding(EventKey key) const {
+bool CommandBinder::HasKey(EventKey key) const {
     const auto it = _bindings.find(key);
     return it != _bindings.end() && !it->second.empty();
+}
+
+std::vector<const std::type_info*> CommandBinder::BoundCommandTypes() const {
+    std::vector<const std::type_info*> types;
+    for (const auto& [key, list] : _bindings) {
+        for (const auto& binding : list) {
+            for (const auto& entry : binding->_commands) {
+                if (std::find_if(types.begin(), types.end(), [&](const std::type_info* t) { return *t == *entry.type; }) ==
+                    types.end()) {
+                    types.push_back(entry.type);
+                }
+            }
+        }
+    }
+    return types;
+}
+
+std::unique_ptr<Command> CommandBinder::MakeBound(const std::type_info& type) const {
+    for (const auto& [key, list] : _bindings) {
+        for (const auto& binding : list) {
+            for (const auto& entry : binding->_commands) {
+                if (*entry.type == type) return entry.make();
+            }
+        }
+    }
+    return nullptr;
 }
 
 void CommandBinder::ReactTo(const Event& event) {

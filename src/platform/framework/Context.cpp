@@ -68,6 +68,7 @@ void Context::Start() {
 void Context::InitializeBindings() {
     if (_bindingsMapped) return;
     MapBindings();
+    CheckBindings();
     _bindingsMapped = true;
     if (First() == this) MediatePending();
 }
@@ -76,7 +77,25 @@ void Context::Launch() {
     if (_launched) return;
     InitializeBindings();
     _launched = true;
-    _dispatcher->Dispatch(ContextEvent::Start);
+    _dispatcher->Dispatch<ContextEvent::Start>();
+}
+
+void Context::CheckBindings() {
+    std::vector<std::string> problems;
+    const auto check = [&](auto& injected) {
+        _injector.BeginCheck();
+        injected.Inject(_injector);
+        for (const std::string& missing : _injector.EndCheck()) {
+            problems.push_back(ReadableTypeName(typeid(injected)) + " needs " + missing + ", which is not bound");
+        }
+    };
+    for (const auto& mediator : _mediationBinder.CreateEveryMediator()) check(*mediator);
+    for (const std::type_info* type : _commandBinder.BoundCommandTypes()) {
+        if (auto command = _commandBinder.MakeBound(*type)) check(*command);
+    }
+    if (problems.empty()) return;
+    for (const std::string& p : problems) Log::Error("[Context] {0}", p);
+    throw BindingError(problems.front());
 }
 
 Context* Context::First() {

@@ -6,8 +6,12 @@
 //   2. views that registered before the bindings existed are mediated;
 //   3. Launch() dispatches ContextEvent::Start once.
 // Views of every scene register with the first context created (the oldest one alive).
+// Once the bindings are mapped, every bound mediator and command is injected in a dry run: a
+// required binding that is missing is an error naming both classes, and Start throws
+// BindingError, so that no injected member is ever null at run time.
 
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -21,6 +25,11 @@ namespace engine {
 
 class ContextView;
 class View;
+
+class BindingError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // What Start() does: everything at once (the default), only the bindings (the owner calls
 // Launch later), or nothing (the owner calls InitializeBindings and Launch).
@@ -77,6 +86,7 @@ private:
     static std::vector<Context*>& Contexts();
     static std::vector<Ref<View>>& PendingViews();
 
+    void CheckBindings();
     void MediatePending();
     void Mediate(View& view);
     void Release(std::unique_ptr<Mediator> mediator);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/base/EnumNames.h"
+#include "platform/framework/EventPayload.h"
 
 namespace engine {
 
@@ -12,3 +13,5 @@ enum class ContextEvent : std::int32_t { Start = 0 };
 ENGINE_ENUM_NAMES(ContextEvent, {ContextEvent::Start, "Start"})
 
 }  // namespace engine
+
+ENGINE_EVENT(engine::ContextEvent::Start, void)

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Dispatcher::Dispatch(EventKey key, std::any payload) {
+void Dispatcher::DispatchKey(EventKey key, std::any payload) {
     const Event event{key, std::move(payload)};
     if (_commandTrigger) _commandTrigger(event);
 
@@ -27,39 +27,39 @@ void Dispatcher::Dispatch(EventKey key, std::any payload) {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = list.entries[i];
         if (!entry.alive) continue;
-        if (!entry.listener->IsTargetAlive()) {
+        if (!entry.handle.IsNull() && ObjectTable::Resolve(entry.handle) == nullptr) {
             entry.alive = false;
             list.dirty = true;
             continue;
         }
-        // The entry may move if the listener adds to this list; the listener itself does not.
-        Listener* listener = entry.listener.get();
-        listener->Invoke(event);
+        // The entry may move if the listener adds to this list; a copy of its call does not.
+        const Invoker invoke = entry.invoke;
+        invoke(event);
     }
 }
 
-void Dispatcher::Add(EventKey key, std::unique_ptr<Listener> listener) {
+Subscription Dispatcher::Add(EventKey key, const void* owner, Handle handle, std::string method, Invoker invoke) {
     ListenerList& list = _lists[key];
-    for (const Entry& e : list.entries) {
-        if (e.alive && e.listener->Matches(*listener)) return;
+    if (owner) {
+        for (const Entry& e : list.entries) {
+            if (e.alive && e.owner == owner && e.method == method) return {};
+        }
     }
-    list.entries.push_back(Entry{std::move(listener), true});
+    const std::uint64_t id = ++_nextId;
+    list.entries.push_back(Entry{id, owner, handle, std::move(method), std::move(invoke), true});
+    return Subscription(_life, [this, key, id] { Remove(key, id); });
 }
 
-Dispatcher::ListenerToken Dispatcher::AddListener(EventKey key, std::function<void(const Event&)> handler) {
-    const ListenerToken token = ++_nextToken;
-    Add(key, std::make_unique<FunctionListener>(token, std::move(handler)));
-    return token;
+Subscription Dispatcher::AddFunction(EventKey key, Invoker invoke) {
+    return Add(key, nullptr, Handle{}, std::string(), std::move(invoke));
 }
 
-void Dispatcher::RemoveListener(EventKey key, ListenerToken token) { Remove(key, FunctionListener(token, nullptr)); }
-
-void Dispatcher::Remove(EventKey key, const Listener& probe) {
+void Dispatcher::Remove(EventKey key, std::uint64_t id) {
     const auto it = _lists.find(key);
     if (it == _lists.end()) return;
     ListenerList& list = it->second;
     for (Entry& e : list.entries) {
-        if (e.alive && e.listener->Matches(probe)) {
+        if (e.alive && e.id == id) {
             e.alive = false;
             list.dirty = true;
         }
@@ -67,20 +67,11 @@ void Dispatcher::Remove(EventKey key, const Listener& probe) {
     if (list.dispatching == 0) Compact(list);
 }
 
-bool Dispatcher::Has(EventKey key, const Listener& probe) const {
-    const auto it = _lists.find(key);
-    if (it == _lists.end()) return false;
-    for (const Entry& e : it->second.entries) {
-        if (e.alive && e.listener->Matches(probe)) return true;
-    }
-    return false;
-}
-
 void Dispatcher::RemoveOwner(const void* owner) {
     if (!owner) return;
     for (auto& [key, list] : _lists) {
         for (Entry& e : list.entries) {
-            if (e.alive && e.listener->owner == owner) {
+            if (e.alive && e.owner == owner) {
                 e.alive = false;
                 list.dirty = true;
             }
@@ -89,7 +80,7 @@ void Dispatcher::RemoveOwner(const void* owner) {
     }
 }
 
-std::size_t Dispatcher::ListenerCount(EventKey key) const {
+std::size_t Dispatcher::CountOf(EventKey key) const {
     const auto it = _lists.find(key);
     if (it == _lists.end()) return 0;
     return static_cast<std::size_t>(std::count_if(it->second.entries.begin(), it->second.entries.end(),

@@ -1,6 +1,6 @@
 #pragma once
 // What the context's dispatcher sends: an event key (an enumeration value, compared by its type
-// and its value) and an optional payload of any type.
+// and its value) and the payload its key declares (platform/framework/EventPayload.h).
 
 #include <any>
 #include <cstddef>
@@ -56,15 +56,10 @@ struct EventKeyHash {
     std::size_t operator()(const EventKey& key) const { return key.Hash(); }
 };
 
+// One dispatch as the framework carries it; game code sees only typed payloads.
 struct Event {
     EventKey key;
-    std::any data;  // empty for events without a payload
-
-    // The payload as T, or null when there is none or it has another type.
-    template <class T>
-    const T* DataAs() const {
-        return std::any_cast<T>(&data);
-    }
+    std::any data;  // empty for events without a payload; else the key's declared payload type
 };
 
 }  // namespace engine

@@ -25,8 +25,22 @@ void Injector::Add(const std::type_info& type, std::string_view name, std::share
     _bindings.emplace(std::move(key), Binding{std::move(instance), std::move(make)});
 }
 
+void Injector::BeginCheck() {
+    _checking = true;
+    _missing.clear();
+}
+
+std::vector<std::string> Injector::EndCheck() {
+    _checking = false;
+    return std::move(_missing);
+}
+
 std::shared_ptr<void> Injector::Resolve(const std::type_info& type, std::string_view name, bool required) {
     const auto it = _bindings.find(Key{type, std::string(name)});
+    if (_checking) {
+        if (it == _bindings.end() && required) _missing.push_back(Describe(type, name));
+        return nullptr;
+    }
     if (it == _bindings.end()) {
         if (required) {
             if (_target) {

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -48,7 +49,8 @@ public:
         return _bindings.find(Key{typeid(T), std::string(name)}) != _bindings.end();
     }
 
-    // Sets `member` to the bound instance; an unbound type logs one error and leaves it null.
+    // Sets `member` to the bound instance. The context checks every mediator's and command's
+    // required bindings when it starts, so a required member is never null at run time.
     template <class T>
     bool Get(T*& member, std::string_view name = {}) {
         member = static_cast<T*>(Resolve(typeid(T), name, true).get());
@@ -77,6 +79,11 @@ public:
     // The class being injected, named by the log line of a missing binding.
     void SetInjectionTarget(const std::type_info* target) { _target = target; }
 
+    // A dry run of Inject: while checking, Get makes nothing, logs nothing and hands out null;
+    // EndCheck returns the required bindings that were missing ("UIState", "Foo \"name\"").
+    void BeginCheck();
+    std::vector<std::string> EndCheck();
+
 private:
     struct Key {
         std::type_index type;
@@ -96,6 +103,8 @@ private:
 
     std::map<Key, Binding> _bindings;
     const std::type_info* _target = nullptr;
+    bool _checking = false;
+    std::vector<std::string> _missing;
 };
 
 }  // namespace engine

@@ -25,4 +25,10 @@ std::unique_ptr<Mediator> MediationBinder::CreateFor(const View& view) const {
     return it == _bindings.end() ? nullptr : it->second.make();
 }
 
+std::vector<std::unique_ptr<Mediator>> MediationBinder::CreateEveryMediator() const {
+    std::vector<std::unique_ptr<Mediator>> mediators;
+    for (const auto& [view, entry] : _bindings) mediators.push_back(entry.make());
+    return mediators;
+}
+
 }  // namespace engine

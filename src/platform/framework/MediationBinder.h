@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/framework/Mediator.h"
 
@@ -43,6 +44,8 @@ public:
     const std::type_info* MediatorTypeFor(const std::type_info& viewType) const;
     // A new mediator for the view's own (dynamic) class, or null when that class is not bound.
     std::unique_ptr<Mediator> CreateFor(const View& view) const;
+    // One new mediator of every bound class, for the context's check of its bindings.
+    std::vector<std::unique_ptr<Mediator>> CreateEveryMediator() const;
 
 private:
     struct Entry {

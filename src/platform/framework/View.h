@@ -6,6 +6,7 @@
 // View's own first.
 
 #include "platform/object/Component.h"
+#include "platform/object/Subscription.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ public:
     void OnDestroy() override;
 
     bool isRegistered() const { return _registered; }
+
+protected:
+    // The view's own subscriptions (to its buttons, toggles…); they end with it.
+    Subscriptions subscriptions;
 
 private:
     friend class Context;

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/object/Object.h"
+#include "platform/object/Subscription.h"
 
 namespace engine {
 
@@ -26,6 +28,10 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     SubscriptionId Subscribe(Handler handler) { return Add(std::move(handler), Handle{}); }
+
+    // As Subscribe, with a handle that unsubscribes when it ends (game code holds these).
+    Subscription Connect(Handler handler) { return Owned(Subscribe(std::move(handler))); }
+    Subscription Connect(const Object* owner, Handler handler) { return Owned(Subscribe(owner, std::move(handler))); }
 
     // The handler is called only while `owner` lives.
     SubscriptionId Subscribe(const Object* owner, Handler handler) {
@@ -73,6 +79,10 @@ public:
     }
 
 private:
+    Subscription Owned(SubscriptionId id) {
+        return Subscription(_life, [this, id] { Unsubscribe(id); });
+    }
+
     struct Slot {
         SubscriptionId id;
         Handler handler;
@@ -97,6 +107,8 @@ private:
     }
 
     std::deque<Slot> _slots;
+    // Expires with the signal, so that a Subscription that outlives it does nothing.
+    std::shared_ptr<void> _life = std::make_shared<char>(0);
     SubscriptionId _nextId = 0;
     int _raising = 0;
     bool _dead = false;

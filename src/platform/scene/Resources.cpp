@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@ struct ResourceState {
     std::string dataRoot;
     std::string assetsRoot;
     bool rootsSet = false;
+    std::vector<std::string> sceneFolders;
     std::map<std::string, TemplateHandle, std::less<>> templates;
     std::unordered_map<std::uint64_t, std::pair<Handle, TemplateHandle>> instances;
     std::size_t pruneAt = 64;
@@ -148,8 +150,20 @@ TemplateHandle Resources::LoadTemplate(std::string_view path) {
 }
 
 std::optional<std::string> Resources::LoadSceneText(std::string_view sceneName) {
+    for (const std::string& folder : State().sceneFolders) {
+        if (auto text = ReadFile(folder + "/" + WithExtension(sceneName))) return text;
+    }
     return ReadFile(assetsRoot() + "/" + SceneFile(sceneName));
 }
+
+bool Resources::SceneExists(std::string_view sceneName) {
+    if (sceneName.empty() || sceneName.find("..") != std::string_view::npos) return false;
+    return LoadSceneText(sceneName).has_value();
+}
+
+void Resources::AddSceneFolder(std::string folder) { State().sceneFolders.push_back(std::move(folder)); }
+
+void Resources::ClearSceneFolders() { State().sceneFolders.clear(); }
 
 std::string Resources::SceneFile(std::string_view sceneName) { return "scenes/" + WithExtension(sceneName); }
 

@@ -56,10 +56,15 @@ public:
     // As LoadTemplate, but a missing file is not logged: `missing` tells the caller instead.
     static TemplateHandle FindTemplate(std::string_view path, bool* missing = nullptr);
 
-    // The document of scene "Station" (assets/scenes/Station.json); nothing when there is none.
+    // The document of scene "Station" (assets/scenes/Station.json, or the first of the extra scene
+    // folders that holds one); nothing when there is none.
     static std::optional<std::string> LoadSceneText(std::string_view sceneName);
+    static bool SceneExists(std::string_view sceneName);
     // "scenes/Station.json": how messages name a scene's document.
     static std::string SceneFile(std::string_view sceneName);
+    // A folder of scene documents searched before assets/scenes (tools with scenes of their own).
+    static void AddSceneFolder(std::string folder);
+    static void ClearSceneFolders();
 
     // Drops cached templates that no live instance and no outside handle refers to; returns how many.
     static std::size_t UnloadUnusedAssets();

@@ -62,8 +62,8 @@ PreferenceStore& PreferenceStore::Shared() {
     return store;
 }
 
-std::string PreferenceStore::DefaultFolder() {
-    char* path = SDL_GetPrefPath("Kelvaro", "Kelvaro");
+std::string PreferenceStore::DefaultFolder(const std::string& organisation, const std::string& application) {
+    char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (!path) {
         Log::Error("[PreferenceStore] The platform has no folder for user data ({0}); preferences stay in memory",
                    SDL_GetError());

@@ -30,7 +30,7 @@ public:
     // The process's store, opened by the application at start.
     static PreferenceStore& Shared();
     // The platform's folder for the user's data ("" when the platform has none, logged).
-    static std::string DefaultFolder();
+    static std::string DefaultFolder(const std::string& organisation, const std::string& application);
 
     // Reads the store file of `folder` (created when missing) in place of the values held now.
     // An empty folder name keeps the store in memory (Flush then says so once).

@@ -5,7 +5,7 @@
 #include "audio/AudioId.h"
 #include "audio/AudioService.h"
 #include "audio/AudioServiceComponent.h"
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
@@ -26,50 +26,35 @@ void HomeMediator::Inject(engine::Injector& in) {
 void HomeMediator::OnRegister() {
     UIScreenMediator::OnRegister();
     HomeView* v = view.Get();
-    if (uiState) uiState->currentScene = SceneNames::Home;
+    uiState->currentScene = SceneNames::Home;
     if (v) {
-        const auto add = [this](engine::Signal<>& signal, void (HomeMediator::*handler)()) {
-            _subscriptions.emplace_back(&signal, signal.Subscribe([this, handler] { (this->*handler)(); }));
-        };
-        add(v->onOpenRewards, &HomeMediator::OnOpenRewards);
-        add(v->onStart, &HomeMediator::OnStart);
-        add(v->onParentArea, &HomeMediator::OnParentArea);
-        add(v->onSettings, &HomeMediator::OnSettings);
-        _debugSubscription = v->onDebugUITransitionAndContinueWith.Subscribe(
+        subscriptions += v->onOpenRewards.Connect([this] { OnOpenRewards(); });
+        subscriptions += v->onStart.Connect([this] { OnStart(); });
+        subscriptions += v->onParentArea.Connect([this] { OnParentArea(); });
+        subscriptions += v->onSettings.Connect([this] { OnSettings(); });
+        subscriptions += v->onDebugUITransitionAndContinueWith.Connect(
             [this](std::function<void()> callback) { HandleDebugUITransitionAndContinueWith(std::move(callback)); });
     }
-    if (dispatcher) dispatcher->Dispatch(EventId::UI_TRANSITION_HIDE);
-    const bool firstVisit = !userState || !userState->HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED);
+    dispatcher->Dispatch<EventId::UI_TRANSITION_HIDE>();
+    const bool firstVisit = !userState->HasProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED);
     if (v) v->SetTutorialLockedItems(firstVisit);
-    if (firstVisit && userState) {
+    if (firstVisit) {
         userState->AddProgressMarker(ProgressMarkerId::HOME_SCREEN_VISITED);
-        if (dispatcher) dispatcher->Dispatch(EventId::SAVE_USER_STATE);
+        dispatcher->Dispatch<EventId::SAVE_USER_STATE>();
     }
-    if (audioService) {
-        audioService->PlayMusic(AudioId::BackgroundMusicMain);
-        const AudioServiceComponent* component = audioService->component();
-        const bool playing = component && component->backgroundSource() && component->backgroundSource()->isPlaying();
-        engine::Log::Info("[HomeMediator::OnRegister] Main music playing={0}", playing);
-    }
-    if (uiState) {
-        engine::Ref<HomeView> home = view;
-        uiState->AddBackButtonAction(BACK_BUTTON_ACTION_ID, [home] {
-            if (HomeView* h = home.Get()) h->LeaveApplication();
-        });
-    }
+    audioService->PlayMusic(AudioId::BackgroundMusicMain);
+    const AudioServiceComponent* component = audioService->component();
+    const bool playing = component && component->backgroundSource() && component->backgroundSource()->isPlaying();
+    engine::Log::Info("[HomeMediator::OnRegister] Main music playing={0}", playing);
+    engine::Ref<HomeView> home = view;
+    uiState->AddBackButtonAction(BACK_BUTTON_ACTION_ID, [home] {
+        if (HomeView* h = home.Get()) h->LeaveApplication();
+    });
     _acceptingInput = true;
     _state = State::Shown;
 }
 
-void HomeMediator::OnRemove() {
-    if (view) {
-        for (auto& [signal, id] : _subscriptions) signal->Unsubscribe(id);
-        view->onDebugUITransitionAndContinueWith.Unsubscribe(_debugSubscription);
-    }
-    _subscriptions.clear();
-    if (uiState) uiState->RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
-    UIScreenMediator::OnRemove();
-}
+void HomeMediator::OnRemove() { uiState->RemoveBackButtonAction(BACK_BUTTON_ACTION_ID); }
 
 void HomeMediator::OnShown() {
     UIScreenMediator::OnShown();
@@ -77,13 +62,13 @@ void HomeMediator::OnShown() {
 }
 
 void HomeMediator::PlayClick() {
-    if (audioService) audioService->PlayEffect(AudioId::UIButtonClickedStandard);
+    audioService->PlayEffect(AudioId::UIButtonClickedStandard);
 }
 
 void HomeMediator::OnOpenRewards() {
     if (!acceptingInput()) return;
     PlayClick();
-    if (dispatcher) dispatcher->Dispatch(EventId::OPEN_COLLECTION_POPUP);
+    dispatcher->Dispatch<EventId::OPEN_COLLECTION_POPUP>();
     Hide();
 }
 
@@ -91,14 +76,14 @@ void HomeMediator::OnParentArea() {
     if (!acceptingInput()) return;
     PlayClick();
     Hide();
-    if (dispatcher) dispatcher->Dispatch(EventId::UI_SCREENS_SHOW, UIScreenIds{UIScreenId::ParentArea});
+    dispatcher->Dispatch<EventId::UI_SCREENS_SHOW>(UIScreenIds{UIScreenId::ParentArea});
 }
 
 void HomeMediator::OnSettings() {
     if (!acceptingInput()) return;
     PlayClick();
     Hide();
-    if (dispatcher) dispatcher->Dispatch(EventId::UI_SCREENS_SHOW, UIScreenIds{UIScreenId::Settings});
+    dispatcher->Dispatch<EventId::UI_SCREENS_SHOW>(UIScreenIds{UIScreenId::Settings});
 }
 
 void HomeMediator::OnStart() {
@@ -106,24 +91,21 @@ void HomeMediator::OnStart() {
     if (!_acceptingInput) return;
     PlayClick();
     _acceptingInput = false;
-    const bool tutorialDone =
-        userState && userState->HasProgressMarker(ProgressMarkerId::STATION_TUTORIAL_FINISHED);
+    const bool tutorialDone = userState->HasProgressMarker(ProgressMarkerId::STATION_TUTORIAL_FINISHED);
     const std::string target = tutorialDone ? SceneNames::STATION : SceneNames::TUTORIAL_STATION;
     engine::Ref<HomeView> home = view;
-    if (uiState) {
-        uiState->continueAction = [home, target] {
-            if (HomeView* h = home.Get()) h->SwitchToScene(target);
-        };
-    }
-    if (dispatcher) dispatcher->Dispatch(EventId::UI_TRANSITION_SHOW);
+    uiState->continueAction = [home, target] {
+        if (HomeView* h = home.Get()) h->SwitchToScene(target);
+    };
+    dispatcher->Dispatch<EventId::UI_TRANSITION_SHOW>();
 }
 
 void HomeMediator::HandleDebugUITransitionAndContinueWith(std::function<void()> callback) {
     if (!_acceptingInput) return;
     PlayClick();
     _acceptingInput = false;
-    if (uiState) uiState->continueAction = std::move(callback);
-    if (dispatcher) dispatcher->Dispatch(EventId::UI_TRANSITION_SHOW);
+    uiState->continueAction = std::move(callback);
+    dispatcher->Dispatch<EventId::UI_TRANSITION_SHOW>();
 }
 
 }  // namespace kelvaro

@@ -39,8 +39,6 @@ private:
 
     // Cleared by start and the shortcuts, which leave the scene for good.
     bool _acceptingInput = false;
-    std::vector<std::pair<engine::Signal<>*, engine::SubscriptionId>> _subscriptions;
-    engine::SubscriptionId _debugSubscription = 0;
 };
 
 }  // namespace kelvaro

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Context.h"
@@ -34,7 +34,7 @@ void StandInStationView::Start() {
             if (StandInStationView* s = self.Get()) s->GoHome();
         });
     }
-    context->dispatcher().Dispatch(EventId::UI_TRANSITION_HIDE);
+    context->dispatcher().Dispatch<EventId::UI_TRANSITION_HIDE>();
 }
 
 void StandInStationView::OnDestroy() {
@@ -55,7 +55,7 @@ void StandInStationView::GoHome() {
         engine::SceneManager::UnloadSceneAsync(sceneName)->OnCompleted(
             [](engine::AsyncOperation&) { engine::Resources::UnloadUnusedAssets(); });
     };
-    context->dispatcher().Dispatch(EventId::UI_TRANSITION_SHOW);
+    context->dispatcher().Dispatch<EventId::UI_TRANSITION_SHOW>();
 }
 
 ENGINE_REGISTER_COMPONENT(StandInStationView, [](auto& type) { type.Method("GoHome", &StandInStationView::GoHome); });

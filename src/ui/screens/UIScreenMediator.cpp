@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Dispatcher.h"
 
@@ -10,47 +10,19 @@ namespace kelvaro {
 
 void UIScreenMediator::OnRegister() {
     if (UIScreenView* v = uiScreenView()) {
-        _shownSubscription = v->onShown.Subscribe([this] { OnShown(); });
-        _hiddenSubscription = v->onHidden.Subscribe([this] { OnHidden(); });
+        subscriptions += v->onShown.Connect([this] { OnShown(); });
+        subscriptions += v->onHidden.Connect([this] { OnHidden(); });
     }
-    if (dispatcher) {
-        dispatcher->AddListener(EventId::UI_SCREENS_SHOW, this, &UIScreenMediator::OnUIScreensShow);
-        dispatcher->AddListener(EventId::UI_SCREENS_HIDE, this, &UIScreenMediator::OnUIScreensHide);
-    }
+    Listen<EventId::UI_SCREENS_SHOW>(&UIScreenMediator::OnUIScreensShow);
+    Listen<EventId::UI_SCREENS_HIDE>(&UIScreenMediator::OnUIScreensHide);
 }
 
-void UIScreenMediator::OnRemove() {
-    if (UIScreenView* v = uiScreenView()) {
-        v->onShown.Unsubscribe(_shownSubscription);
-        v->onHidden.Unsubscribe(_hiddenSubscription);
-    }
-    if (dispatcher) {
-        dispatcher->RemoveListener(EventId::UI_SCREENS_SHOW, this, &UIScreenMediator::OnUIScreensShow);
-        dispatcher->RemoveListener(EventId::UI_SCREENS_HIDE, this, &UIScreenMediator::OnUIScreensHide);
-    }
+void UIScreenMediator::OnUIScreensShow(const UIScreenIds& ids) {
+    if (std::find(ids.begin(), ids.end(), screenId()) != ids.end() && CanShow(_state)) Show();
 }
 
-template <class F>
-void UIScreenMediator::WithIdsDo(const engine::Event& event, F then) {
-    if (!event.data.has_value()) return;
-    const auto* ids = event.DataAs<UIScreenIds>();
-    if (!ids) {
-        engine::Log::Error("[UIScreenMediator::WithIdsDo] Failed to parse ids");
-        return;
-    }
-    then(*ids);
-}
-
-void UIScreenMediator::OnUIScreensShow(const engine::Event& event) {
-    WithIdsDo(event, [this](const UIScreenIds& ids) {
-        if (std::find(ids.begin(), ids.end(), screenId()) != ids.end() && CanShow(_state)) Show();
-    });
-}
-
-void UIScreenMediator::OnUIScreensHide(const engine::Event& event) {
-    WithIdsDo(event, [this](const UIScreenIds& ids) {
-        if (std::find(ids.begin(), ids.end(), screenId()) != ids.end() && CanHide(_state)) Hide();
-    });
+void UIScreenMediator::OnUIScreensHide(const UIScreenIds& ids) {
+    if (std::find(ids.begin(), ids.end(), screenId()) != ids.end() && CanHide(_state)) Hide();
 }
 
 void UIScreenMediator::Show() {

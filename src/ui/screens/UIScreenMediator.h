@@ -3,11 +3,10 @@
 // when their id list names this screen. Subclasses give their id and add their own work around
 // Show, Hide, OnShown and OnHidden, calling the base.
 
-#include "platform/framework/Event.h"
 #include "platform/framework/Mediator.h"
 #include "platform/framework/View.h"
 #include "platform/object/Signal.h"
-#include "ui/screens/UIScreenId.h"
+#include "core/ids/UIScreenId.h"
 #include "ui/screens/UIScreenView.h"
 
 namespace kelvaro {
@@ -23,7 +22,6 @@ public:
     State state() const { return _state; }
 
     void OnRegister() override;
-    void OnRemove() override;
 
     virtual void Show();
     virtual void Hide();
@@ -38,15 +36,8 @@ protected:
     State _state = State::None;
 
 private:
-    void OnUIScreensShow(const engine::Event& event);
-    void OnUIScreensHide(const engine::Event& event);
-    // Runs `then` with the payload's id list; no payload is ignored silently, any other payload is
-    // logged and ignored.
-    template <class F>
-    void WithIdsDo(const engine::Event& event, F then);
-
-    engine::SubscriptionId _shownSubscription = 0;
-    engine::SubscriptionId _hiddenSubscription = 0;
+    void OnUIScreensShow(const UIScreenIds& ids);
+    void OnUIScreensHide(const UIScreenIds& ids);
 };
 
 ENGINE_ENUM_NAMES(UIScreenMediator::State, {UIScreenMediator::State::None, "None"},

@@ -5,7 +5,7 @@
 
 #include "audio/AudioId.h"
 #include "audio/AudioService.h"
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Dispatcher.h"
 #include "platform/framework/Injector.h"
@@ -20,39 +20,26 @@ void UITransitionMediator::Inject(engine::Injector& in) {
 
 void UITransitionMediator::OnRegister() {
     if (UITransitionView* v = view.Get()) {
-        _shownSubscription = v->onShown.Subscribe([this] { OnShown(); });
-        _hiddenSubscription = v->onHidden.Subscribe([this] { OnHidden(); });
+        subscriptions += v->onShown.Connect([this] { OnShown(); });
+        subscriptions += v->onHidden.Connect([this] { OnHidden(); });
     }
     _state = State::Hidden;
-    if (dispatcher) {
-        dispatcher->AddListener(EventId::UI_TRANSITION_SHOW, this, &UITransitionMediator::Show);
-        dispatcher->AddListener(EventId::UI_TRANSITION_HIDE, this, &UITransitionMediator::Hide);
-    }
-}
-
-void UITransitionMediator::OnRemove() {
-    if (UITransitionView* v = view.Get()) {
-        v->onShown.Unsubscribe(_shownSubscription);
-        v->onHidden.Unsubscribe(_hiddenSubscription);
-    }
-    if (dispatcher) {
-        dispatcher->RemoveListener(EventId::UI_TRANSITION_SHOW, this, &UITransitionMediator::Show);
-        dispatcher->RemoveListener(EventId::UI_TRANSITION_HIDE, this, &UITransitionMediator::Hide);
-    }
+    Listen<EventId::UI_TRANSITION_SHOW>(&UITransitionMediator::Show);
+    Listen<EventId::UI_TRANSITION_HIDE>(&UITransitionMediator::Hide);
 }
 
 void UITransitionMediator::Show() {
     if (_state == State::Shown) return;
     engine::Log::Info("[UITransitionMediator::Show] Showing UI transition");
     if (UITransitionView* v = view.Get()) v->Show();
-    if (audioService) audioService->PlayEffect(AudioId::UITransitionIn);
+    audioService->PlayEffect(AudioId::UITransitionIn);
 }
 
 void UITransitionMediator::Hide() {
     if (_state == State::Hidden) return;
     engine::Log::Info("[UITransitionMediator::Hide] Hiding UI transition");
     if (UITransitionView* v = view.Get()) v->Hide();
-    if (audioService) audioService->PlayEffect(AudioId::UITransitionOut);
+    audioService->PlayEffect(AudioId::UITransitionOut);
 }
 
 void UITransitionMediator::OnShown() {
@@ -67,7 +54,7 @@ void UITransitionMediator::OnHidden() {
 
 void UITransitionMediator::ExecuteContinueAction() {
     engine::Log::Info("[UITransitionMediator::ExecuteContinueAction] Continue");
-    if (!uiState || !uiState->continueAction) return;
+    if (!uiState->continueAction) return;
     // Taken out before it runs, so that an action which stores the next one does not lose it.
     std::function<void()> action = std::move(uiState->continueAction);
     uiState->continueAction = nullptr;

@@ -20,7 +20,6 @@ public:
 
     void Inject(engine::Injector& in) override;
     void OnRegister() override;
-    void OnRemove() override;
 
     State state() const { return _state; }
 
@@ -32,8 +31,6 @@ private:
     void ExecuteContinueAction();
 
     State _state = State::None;
-    engine::SubscriptionId _shownSubscription = 0;
-    engine::SubscriptionId _hiddenSubscription = 0;
 };
 
 }  // namespace kelvaro

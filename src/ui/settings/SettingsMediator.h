@@ -36,8 +36,6 @@ private:
     void OnLanguageChanged();
     void OnToggleAudio();
     void OnReset();
-
-    std::vector<std::pair<engine::Signal<>*, engine::SubscriptionId>> _subscriptions;
 };
 
 }  // namespace kelvaro

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/context/DispatchHandler.h"
-#include "core/context/EventId.h"
+#include "core/events/DispatchHandler.h"
+#include "core/events/EventId.h"
 #include "core/context/GameContext.h"
-#include "core/context/GameContextEvent.h"
+#include "core/events/GameContextEvent.h"
 #include "core/context/GameRoot.h"
 #include "core/context/InitMediator.h"
 #include "core/context/InitView.h"
@@ -77,11 +77,11 @@ TEST_F(GameContextTest, GameRootBindsOnceAndStartsOnce) {
     EXPECT_EQ(LinesAmong(START_UP_LINES), START_UP_LINES);
 
     // The one-shot bindings are gone; INIT_USER shares INIT's number but is another key.
-    context->dispatcher().Dispatch(GameContextEvent::INIT);
-    context->dispatcher().Dispatch(engine::ContextEvent::Start);
-    context->dispatcher().Dispatch(EventId::INIT_USER);
+    context->dispatcher().Dispatch<GameContextEvent::INIT>();
+    context->dispatcher().Dispatch<engine::ContextEvent::Start>();
+    context->dispatcher().Dispatch<EventId::INIT_USER>();
     EXPECT_EQ(LinesAmong(START_UP_LINES), START_UP_LINES);
-    EXPECT_FALSE(context->commandBinder().HasBinding(GameContextEvent::INIT));
+    EXPECT_FALSE(context->commandBinder().HasBinding<GameContextEvent::INIT>());
 }
 
 TEST_F(GameContextTest, StartUpEventsRunOnceInOrderWhicheverOneFails) {
@@ -93,9 +93,9 @@ TEST_F(GameContextTest, StartUpEventsRunOnceInOrderWhicheverOneFails) {
         g_failing = failing;
         log.Clear();
         GameContext context(nullptr, engine::ContextStartup::MapOnly);
-        context.commandBinder().Bind(EventId::INIT_USER).To<StartUpStep<EventId::INIT_USER>>();
-        context.commandBinder().Bind(EventId::INIT_LANGUAGES).To<StartUpStep<EventId::INIT_LANGUAGES>>();
-        context.commandBinder().Bind(EventId::INIT_CONFIG).To<StartUpStep<EventId::INIT_CONFIG>>();
+        context.commandBinder().Bind<EventId::INIT_USER>().To<StartUpStep<EventId::INIT_USER>>();
+        context.commandBinder().Bind<EventId::INIT_LANGUAGES>().To<StartUpStep<EventId::INIT_LANGUAGES>>();
+        context.commandBinder().Bind<EventId::INIT_CONFIG>().To<StartUpStep<EventId::INIT_CONFIG>>();
         EXPECT_TRUE(g_handled.empty());
 
         context.Launch();
@@ -140,8 +140,8 @@ TEST_F(GameContextTest, DispatchHandlersOfLongerLivedObjectsEndWithTheContext) {
     int presses = 0;
     {
         GameContext context(nullptr, engine::ContextStartup::Manual);
-        context.dispatcher().AddListener(EventId::BACK_BUTTON_PRESSED, [&](const engine::Event&) { ++presses; });
-        handler = MakeDispatchHandler(context.dispatcherHandle(), EventId::BACK_BUTTON_PRESSED);
+        auto onBACK_BUTTON_PRESSED = context.dispatcher().AddHandler<EventId::BACK_BUTTON_PRESSED>([&] { ++presses; });
+        handler = MakeDispatchHandler<EventId::BACK_BUTTON_PRESSED>(context.dispatcherHandle());
         handler();
     }
     handler();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -78,8 +80,8 @@ struct Step : Command {
     ~Step() override { --g_live; }
     void Inject(Injector& in) override { in.Get(counted); }
     void Execute() override {
-        const std::string* text = event->DataAs<std::string>();
-        g_trace.push_back(std::to_string(N) + (text ? ":" + *text : "") + (counted ? "" : "!"));
+        const std::string* text = std::any_cast<std::string>(&event->data);
+        g_trace.push_back(std::to_string(N) + (text && !text->empty() ? ":" + *text : "") + (counted ? "" : "!"));
         ++counted->value;
     }
 };
@@ -95,11 +97,18 @@ struct Thrower : Command {
 
 enum class Key { First = 0, Second = 1 };
 
+}  // namespace
+
+ENGINE_EVENT(Key::First, std::string)
+ENGINE_EVENT(Key::Second, void)
+
+namespace {
+
 // Dispatches its own key again, as a one-shot start command might through a nested event.
 struct Redispatcher : Command {
     void Execute() override {
         g_trace.push_back("again");
-        dispatcher->Dispatch(Key::First);
+        dispatcher->Dispatch<Key::First>(std::string());
     }
 };
 
@@ -118,38 +127,38 @@ protected:
 };
 
 TEST_F(BinderCommands, CommandsRunInBindingOrderAndAreFreshEachDispatch) {
-    commands.Bind(Key::First).To<Step<1>>().To<Step<2>>();
-    commands.Bind(Key::First).To<Step<3>>();
-    commands.Bind(Key::Second).To<Step<9>>();
+    commands.Bind<Key::First>().To<Step<1>>().To<Step<2>>();
+    commands.Bind<Key::First>().To<Step<3>>();
+    commands.Bind<Key::Second>().To<Step<9>>();
 
-    dispatcher.Dispatch(Key::First, std::string("payload"));
-    dispatcher.Dispatch(Key::First);
+    dispatcher.Dispatch<Key::First>(std::string("payload"));
+    dispatcher.Dispatch<Key::First>(std::string());
     EXPECT_EQ(g_trace, (std::vector<std::string>{"1:payload", "2:payload", "3:payload", "1", "2", "3"}));
     EXPECT_EQ(counted.value, 6);
     EXPECT_EQ(g_live, 0);  // every command was released after its Execute
 }
 
 TEST_F(BinderCommands, OneShotBindingRunsOnceEvenWhenItsCommandDispatchesItsKey) {
-    commands.Bind(Key::First).To<Redispatcher>().To<Step<1>>().Once();
-    commands.Bind(Key::First).To<Step<2>>();
+    commands.Bind<Key::First>().To<Redispatcher>().To<Step<1>>().Once();
+    commands.Bind<Key::First>().To<Step<2>>();
 
-    dispatcher.Dispatch(Key::First);
+    dispatcher.Dispatch<Key::First>(std::string());
     // The nested dispatch already sees the one-shot binding gone, and runs only the lasting one.
     EXPECT_EQ(g_trace, (std::vector<std::string>{"again", "2", "1", "2"}));
     g_trace.clear();
-    dispatcher.Dispatch(Key::First);
+    dispatcher.Dispatch<Key::First>(std::string());
     EXPECT_EQ(g_trace, (std::vector<std::string>{"2"}));
 }
 
 TEST_F(BinderCommands, AThrowingCommandPropagatesIsReleasedAndItsOneShotStaysRemoved) {
-    commands.Bind(Key::First).To<Thrower>().Once();
-    commands.Bind(Key::First).To<Step<1>>();
+    commands.Bind<Key::First>().To<Thrower>().Once();
+    commands.Bind<Key::First>().To<Step<1>>();
 
-    EXPECT_THROW(dispatcher.Dispatch(Key::First), std::runtime_error);
+    EXPECT_THROW(dispatcher.Dispatch<Key::First>(std::string()), std::runtime_error);
     EXPECT_EQ(g_live, 0);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"throw"}));
     g_trace.clear();
-    dispatcher.Dispatch(Key::First);
+    dispatcher.Dispatch<Key::First>(std::string());
     EXPECT_EQ(g_trace, (std::vector<std::string>{"1"}));
 }
 
@@ -157,12 +166,12 @@ TEST_F(BinderCommands, BindingsMadeDuringADispatchRunFromTheNextOne) {
     struct Binds : Command {
         void Execute() override {
             g_trace.push_back("binds");
-            commandBinder->Bind(Key::First).To<Step<1>>();
+            commandBinder->Bind<Key::First>().To<Step<1>>();
         }
     };
-    commands.Bind(Key::First).To<Binds>().Once();
-    dispatcher.Dispatch(Key::First);
-    dispatcher.Dispatch(Key::First);
+    commands.Bind<Key::First>().To<Binds>().Once();
+    dispatcher.Dispatch<Key::First>(std::string());
+    dispatcher.Dispatch<Key::First>(std::string());
     EXPECT_EQ(g_trace, (std::vector<std::string>{"binds", "1"}));
 }
 

@@ -24,6 +24,15 @@ int g_liveMediators = 0;
 
 enum class Ping { Hello = 0 };
 
+}  // namespace
+
+ENGINE_EVENT(Ping::Hello, void)
+
+namespace {
+
+// Where a careless mediator keeps its handle: it outlives the mediator.
+std::vector<Subscription> g_leakedHandles;
+
 struct Greeting {
     std::string text = "hello";
 };
@@ -32,7 +41,7 @@ class ParentView : public View {};
 class ChildView : public ParentView {};
 class GrandChildView : public ChildView {};  // bound to nothing
 
-// Listens to Ping; `forgetful` mediators leave their listener behind in OnRemove.
+// Listens to Ping; `forgetful` mediators keep their listener's handle where it outlives them.
 template <class V>
 class RecordingMediator : public MediatorOf<V> {
 public:
@@ -45,12 +54,13 @@ public:
     void OnRegister() override {
         g_trace.push_back(Label() + ".OnRegister " + (this->view ? this->view->name() : "no view") + " " +
                           (greeting ? greeting->text : "not injected"));
-        this->dispatcher->AddListener(Ping::Hello, this, &RecordingMediator::OnPing);
+        if (forgetful) {
+            g_leakedHandles.push_back(this->dispatcher->template AddListener<Ping::Hello>(this, &RecordingMediator::OnPing));
+        } else {
+            this->template Listen<Ping::Hello>(&RecordingMediator::OnPing);
+        }
     }
-    void OnRemove() override {
-        g_trace.push_back(Label() + ".OnRemove");
-        if (!forgetful) this->dispatcher->RemoveListener(Ping::Hello, this, &RecordingMediator::OnPing);
-    }
+    void OnRemove() override { g_trace.push_back(Label() + ".OnRemove"); }
     void OnPing() { g_trace.push_back(Label() + ".OnPing"); }
     virtual std::string Label() const = 0;
 };
@@ -141,10 +151,10 @@ TEST_F(MediationTest, ViewsThatWakeBeforeTheContextAreMediatedOnceBindingsExist)
 TEST_F(MediationTest, ADestroyedViewsMediatorIsRemovedAndHearsNothingMore) {
     Context* context = MakeRoot();
     auto* view = MakeView<ParentView>("view");
-    context->dispatcher().Dispatch(Ping::Hello);
+    context->dispatcher().Dispatch<Ping::Hello>();
     GameObject::Destroy(view->gameObject());
     Frame();
-    context->dispatcher().Dispatch(Ping::Hello);
+    context->dispatcher().Dispatch<Ping::Hello>();
 
     EXPECT_EQ(g_trace, (std::vector<std::string>{"MapBindings", "Parent.OnRegister view hello", "Parent.OnPing",
                                                  "Parent.OnRemove"}));
@@ -159,8 +169,8 @@ TEST_F(MediationTest, AMediatorThatForgetsItsListenersStillHearsNothingOnceRemov
     GameObject::Destroy(view->gameObject());
     Frame();
     // A call here would reach a released mediator.
-    context->dispatcher().Dispatch(Ping::Hello);
-    EXPECT_EQ(context->dispatcher().ListenerCount(Ping::Hello), 0u);
+    context->dispatcher().Dispatch<Ping::Hello>();
+    EXPECT_EQ(context->dispatcher().ListenerCount<Ping::Hello>(), 0u);
     EXPECT_EQ(g_trace.back(), "Parent.OnRemove");
 }
 
@@ -184,7 +194,7 @@ TEST_F(MediationTest, ViewsRegisterWithTheFirstContextAndItsEndRemovesItsMediato
 TEST_F(MediationTest, StartupModesAndTheStartEvent) {
     int starts = 0;
     TestContext manual(nullptr, ContextStartup::Manual);
-    manual.dispatcher().AddListener(ContextEvent::Start, [&](const Event&) { ++starts; });
+    auto started = manual.dispatcher().AddHandler<ContextEvent::Start>([&] { ++starts; });
     EXPECT_FALSE(manual.bindingsMapped());
     auto* view = MakeView<ParentView>("waiting");
     EXPECT_EQ(manual.MediatorFor(*view), nullptr);
@@ -203,7 +213,7 @@ TEST_F(MediationTest, AFailingMediatorIsLoggedAndDropped) {
     class BrokenMediator : public MediatorOf<ParentView> {
     public:
         void OnRegister() override {
-            dispatcher->AddListener(Ping::Hello, this, &BrokenMediator::Never);
+            Listen<Ping::Hello>(&BrokenMediator::Never);
             throw std::runtime_error("no model");
         }
         void Never() { ADD_FAILURE() << "a dropped mediator was called"; }
@@ -212,7 +222,7 @@ TEST_F(MediationTest, AFailingMediatorIsLoggedAndDropped) {
     Context* context = MakeRoot();
     context->mediationBinder().Bind<ParentView, BrokenMediator>();
     MakeView<ParentView>("view");
-    context->dispatcher().Dispatch(Ping::Hello);
+    context->dispatcher().Dispatch<Ping::Hello>();
     EXPECT_EQ(context->mediatorCount(), 0u);
     EXPECT_EQ(log.Count("no model"), 1u);
 }

@@ -234,7 +234,10 @@ TEST(BackendPlatform, LanguageFromLocale) {
 }
 
 TEST(BackendPlatform, VersionNameAndLinks) {
-    EXPECT_EQ(Platform::Version(), KELVARO_VERSION);
+    const std::string before = Platform::Version();
+    Platform::SetVersion("2.3.4");
+    EXPECT_EQ(Platform::Version(), "2.3.4");
+    Platform::SetVersion(before);
     EXPECT_FALSE(Platform::Name().empty());
     LogCapture log;
     EXPECT_FALSE(Platform::OpenUrl(""));

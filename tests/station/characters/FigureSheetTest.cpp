@@ -46,10 +46,13 @@ class FigureSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         World::Get().Reset();
+        // The sheet belongs to the viewer, whose scenes sit beside the build's own.
+        Resources::AddSceneFolder("viewer-scenes");
         backend = HeadlessBackend::Create(2400, 1800);
         ASSERT_TRUE(backend);
     }
     void TearDown() override {
+        Resources::ClearSceneFolders();
         World::Get().Reset();
         backend.reset();
         Screen::ResetToDefault();

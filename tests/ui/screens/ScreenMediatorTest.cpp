@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Context.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "ui/screens/UIScreenId.h"
+#include "core/ids/UIScreenId.h"
 #include "ui/screens/UIScreenMediator.h"
 #include "ui/screens/UIScreenView.h"
 
@@ -64,9 +64,12 @@ protected:
         engine::World::Get().Reset();
         context.reset();
     }
-    void Request(EventId id, UIScreenIds ids) { context->dispatcher().Dispatch(id, std::move(ids)); }
-    void ShowSettings() { Request(EventId::UI_SCREENS_SHOW, {UIScreenId::Settings}); }
-    void HideSettings() { Request(EventId::UI_SCREENS_HIDE, {UIScreenId::Settings}); }
+    template <EventId Id>
+    void Request(UIScreenIds ids) {
+        context->dispatcher().Dispatch<Id>(std::move(ids));
+    }
+    void ShowSettings() { Request<EventId::UI_SCREENS_SHOW>({UIScreenId::Settings}); }
+    void HideSettings() { Request<EventId::UI_SCREENS_HIDE>({UIScreenId::Settings}); }
 
     std::unique_ptr<ScreenContext> context;
     HomeLikeView* home = nullptr;
@@ -76,11 +79,11 @@ protected:
 };
 
 TEST_F(ScreenMediatorTest, OneRequestShowsEveryScreenItNamesAndNoOther) {
-    Request(EventId::UI_SCREENS_SHOW, {UIScreenId::Home, UIScreenId::Settings});
+    Request<EventId::UI_SCREENS_SHOW>({UIScreenId::Home, UIScreenId::Settings});
     EXPECT_EQ(homeMediator->state(), State::Showing);
     EXPECT_EQ(settingsMediator->state(), State::Showing);
 
-    Request(EventId::UI_SCREENS_HIDE, {UIScreenId::RateUs});
+    Request<EventId::UI_SCREENS_HIDE>({UIScreenId::RateUs});
     EXPECT_EQ(home->hides + settings->hides, 0);
 
     home->EndShow();
@@ -124,12 +127,9 @@ TEST_F(ScreenMediatorTest, StateMachineFollowsRequestsAndAnimationEnds) {
     }
 }
 
-TEST_F(ScreenMediatorTest, PayloadsThatAreNoIdListAreIgnored) {
-    engine::LogCapture log;
-    context->dispatcher().Dispatch(EventId::UI_SCREENS_SHOW);
-    EXPECT_EQ(log.Count("[UIScreenMediator::WithIdsDo] Failed to parse ids"), 0u);
-    context->dispatcher().Dispatch(EventId::UI_SCREENS_SHOW, std::string("Settings"));
-    EXPECT_EQ(log.Count("[UIScreenMediator::WithIdsDo] Failed to parse ids"), 2u);  // one per screen
+TEST_F(ScreenMediatorTest, AnEmptyIdListShowsNothing) {
+    // A payload of another type does not compile (see the compile tests).
+    Request<EventId::UI_SCREENS_SHOW>({});
     EXPECT_EQ(settingsMediator->state(), State::None);
     EXPECT_EQ(homeMediator->state(), State::None);
 }

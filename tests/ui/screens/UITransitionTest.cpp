@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "audio/AudioService.h"
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "core/utils/Singleton.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Context.h"
@@ -74,7 +74,10 @@ protected:
         context.reset();
         Singleton::ResetAll();
     }
-    void Dispatch(EventId id) { context->dispatcher().Dispatch(id); }
+    template <EventId Id>
+    void Dispatch() {
+        context->dispatcher().Dispatch<Id>();
+    }
 
     void ExpectHiddenLook() {
         EXPECT_FLOAT_EQ(overlay->alpha, 0.0f);
@@ -97,7 +100,7 @@ TEST_F(TransitionTest, ShowRunsTheContinueActionOnceWhenTheCoverIsUp) {
     int runs = 0;
     ui.continueAction = [&] { ++runs; };
     engine::LogCapture log;
-    Dispatch(EventId::UI_TRANSITION_SHOW);
+    Dispatch<EventId::UI_TRANSITION_SHOW>();
     EXPECT_TRUE(log.Contains("[UITransitionMediator::Show] Showing UI transition"));
     EXPECT_TRUE(log.Contains("Requested to play UITransitionIn"));
 
@@ -112,17 +115,17 @@ TEST_F(TransitionTest, ShowRunsTheContinueActionOnceWhenTheCoverIsUp) {
     EXPECT_TRUE(content->activeSelf());
     EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 1.0f);
 
-    Dispatch(EventId::UI_TRANSITION_SHOW);  // already up: nothing
+    Dispatch<EventId::UI_TRANSITION_SHOW>();  // already up: nothing
     Frames(SHOW_FRAMES + 5);
     EXPECT_EQ(runs, 1);
 }
 
 TEST_F(TransitionTest, HideLiftsTheCoverBackToItsHiddenLook) {
-    Dispatch(EventId::UI_TRANSITION_SHOW);
+    Dispatch<EventId::UI_TRANSITION_SHOW>();
     Frames(SHOW_FRAMES + 2);
     int runs = 0;
     ui.continueAction = [&] { ++runs; };
-    Dispatch(EventId::UI_TRANSITION_HIDE);
+    Dispatch<EventId::UI_TRANSITION_HIDE>();
     Frames(HIDE_FRAMES - 2);
     EXPECT_EQ(runs, 0);
     EXPECT_GT(overlay->alpha, 0.0f);
@@ -134,7 +137,7 @@ TEST_F(TransitionTest, HideLiftsTheCoverBackToItsHiddenLook) {
 
 TEST_F(TransitionTest, HideWhileHiddenDoesNothingAtAll) {
     engine::LogCapture log;
-    Dispatch(EventId::UI_TRANSITION_HIDE);
+    Dispatch<EventId::UI_TRANSITION_HIDE>();
     Frames(HIDE_FRAMES + 2);
     EXPECT_FALSE(log.Contains("Hiding UI transition"));
     EXPECT_FALSE(log.Contains("UITransitionOut"));
@@ -145,10 +148,10 @@ TEST_F(TransitionTest, HideWhileHiddenDoesNothingAtAll) {
 TEST_F(TransitionTest, AContinueActionThatStoresTheNextOneKeepsIt) {
     int later = 0;
     ui.continueAction = [&] { ui.continueAction = [&] { ++later; }; };
-    Dispatch(EventId::UI_TRANSITION_SHOW);
+    Dispatch<EventId::UI_TRANSITION_SHOW>();
     Frames(SHOW_FRAMES + 2);
     ASSERT_TRUE(ui.continueAction);
-    Dispatch(EventId::UI_TRANSITION_HIDE);
+    Dispatch<EventId::UI_TRANSITION_HIDE>();
     Frames(HIDE_FRAMES + 2);
     EXPECT_EQ(later, 1);
 }

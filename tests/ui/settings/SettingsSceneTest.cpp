@@ -5,7 +5,7 @@
 #include "../screens/ScreenSceneFixture.h"
 #include "audio/AudioService.h"
 #include "audio/AudioServiceComponent.h"
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/audio/AudioSource.h"
 #include "localization/Language.h"
 #include "platform/ui/Dropdown.h"
@@ -26,7 +26,7 @@ class SettingsSceneTest : public screens_test::ScreenSceneFixture {
 protected:
     void OpenSettings() {
         LoadHome();
-        context->dispatcher().Dispatch(EventId::UI_SCREENS_SHOW, UIScreenIds{UIScreenId::Settings});
+        context->dispatcher().Dispatch<EventId::UI_SCREENS_SHOW>(UIScreenIds{UIScreenId::Settings});
         Seconds(1.0f);
         ASSERT_EQ(mediator()->state(), State::Shown);
     }
@@ -84,7 +84,7 @@ TEST_F(SettingsSceneTest, ResetAsksFirstAndOnlyTheConfirmationResets) {
     engine::GameObject* question = engine::ScriptDriver::FindObject("02_PersistentUI/SettingsCanvas/Content/ResetConfirmation");
     ASSERT_NE(question, nullptr);
     bool reset = false;
-    context->dispatcher().AddListener(EventId::RESET_USER, [&](const engine::Event&) { reset = true; });
+    auto onRESET_USER = context->dispatcher().AddHandler<EventId::RESET_USER>([&] { reset = true; });
     Tap(std::string(PANEL) + "/Reset");
     EXPECT_TRUE(question->activeSelf());
     Tap("02_PersistentUI/SettingsCanvas/Content/ResetConfirmation/Box/Cancel");

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../../state/CommandHarness.h"
-#include "core/context/DispatchHandler.h"
-#include "core/context/EventId.h"
+#include "core/events/DispatchHandler.h"
+#include "core/events/EventId.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -97,9 +97,9 @@ protected:
         service->Setup();
         uiState = std::make_shared<UIState>();
         context.injectionBinder().BindValue(uiState);
-        context.commandBinder().Bind(EventId::BACK_BUTTON_PRESSED).To<BackButtonPressed>();
+        context.commandBinder().Bind<EventId::BACK_BUTTON_PRESSED>().To<BackButtonPressed>();
         service->onBackButtonPressed.Subscribe(
-            MakeDispatchHandler(context.injectionBinder().GetShared<engine::Dispatcher>(), EventId::BACK_BUTTON_PRESSED));
+            MakeDispatchHandler<EventId::BACK_BUTTON_PRESSED>(context.injectionBinder().GetShared<engine::Dispatcher>()));
         uiState->AddBackButtonAction("home", [this] { ran.push_back("home"); });
         uiState->AddBackButtonAction("settings", [this] { ran.push_back("settings"); });
     }

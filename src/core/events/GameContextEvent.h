@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/base/EnumNames.h"
+#include "platform/framework/EventPayload.h"
 
 namespace kelvaro {
 
@@ -12,3 +13,5 @@ enum class GameContextEvent : std::int32_t { INIT = 0 };
 ENGINE_ENUM_NAMES(GameContextEvent, {GameContextEvent::INIT, "INIT"})
 
 }  // namespace kelvaro
+
+ENGINE_EVENT(kelvaro::GameContextEvent::INIT, void)

@@ -6,14 +6,15 @@
 #include <functional>
 #include <memory>
 
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "platform/framework/Dispatcher.h"
 
 namespace kelvaro {
 
-inline std::function<void()> MakeDispatchHandler(std::weak_ptr<engine::Dispatcher> dispatcher, EventId id) {
-    return [dispatcher = std::move(dispatcher), id] {
-        if (const auto d = dispatcher.lock()) d->Dispatch(id);
+template <EventId Id>
+std::function<void()> MakeDispatchHandler(std::weak_ptr<engine::Dispatcher> dispatcher) {
+    return [dispatcher = std::move(dispatcher)] {
+        if (const auto d = dispatcher.lock()) d->template Dispatch<Id>();
     };
 }
 

@@ -1,4 +1,4 @@
-#include "platform/demo/DemoTapBounce.h"
+#include "DemoTapBounce.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"

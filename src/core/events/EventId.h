@@ -1,11 +1,14 @@
 #pragma once
-// The game's event ids. Mediators and commands meet only through these: a sender dispatches an
-// id (with a payload where noted), the commands bound to it run and its listeners are called.
-// The numbers are fixed; the gaps are ids no longer in use.
+// The game's event ids and the payload each carries. Mediators and commands meet only through
+// these: a sender dispatches an id with its payload, the commands bound to it run and its
+// listeners are called. The numbers are fixed; the gaps are ids no longer in use.
 
 #include <cstdint>
+#include <string>
 
+#include "core/ids/UIScreenId.h"
 #include "platform/base/EnumNames.h"
+#include "platform/framework/EventPayload.h"
 
 namespace kelvaro {
 
@@ -25,7 +28,7 @@ enum class EventId : std::int32_t {
     HOUSE_ZOOM_IN = 13,
     HOUSE_ZOOM_OUT = 14,
     HOUSE_UPDATE_STAFF_SKIN = 15,
-    ROOM_HIGHLIGHT = 16,  // payload std::string: the id of the room to highlight
+    ROOM_HIGHLIGHT = 16,
     ALERT_START_ALERT = 17,
     OPEN_COLLECTION_POPUP = 18,
     UI_POPUP_STATUS_CHANGED = 20,  // listeners read UIState
@@ -33,9 +36,9 @@ enum class EventId : std::int32_t {
     UI_TRANSITION_HIDE = 22,
     MISSION_FINISHED = 24,
     BACK_BUTTON_PRESSED = 28,
-    UI_SCREENS_SHOW = 29,  // payload std::vector<UIScreenId>, a list even for one screen
-    UI_SCREENS_HIDE = 30,  // payload std::vector<UIScreenId>
-    CHANGE_LANGUAGE = 31,  // payload std::string: the language code to switch to
+    UI_SCREENS_SHOW = 29,  // a list even for one screen
+    UI_SCREENS_HIDE = 30,
+    CHANGE_LANGUAGE = 31,
     LANGUAGE_CHANGED = 32,
 };
 ENGINE_ENUM_NAMES(EventId, {EventId::INIT_USER, "INIT_USER"}, {EventId::SAVE_USER_STATE, "SAVE_USER_STATE"},
@@ -60,3 +63,32 @@ ENGINE_ENUM_NAMES(EventId, {EventId::INIT_USER, "INIT_USER"}, {EventId::SAVE_USE
                   {EventId::CHANGE_LANGUAGE, "CHANGE_LANGUAGE"}, {EventId::LANGUAGE_CHANGED, "LANGUAGE_CHANGED"})
 
 }  // namespace kelvaro
+
+// The payloads, one row per id.
+ENGINE_EVENT(kelvaro::EventId::INIT_USER, void)
+ENGINE_EVENT(kelvaro::EventId::SAVE_USER_STATE, void)
+ENGINE_EVENT(kelvaro::EventId::RESET_USER, void)
+ENGINE_EVENT(kelvaro::EventId::INIT_CONFIG, void)
+ENGINE_EVENT(kelvaro::EventId::INIT_LANGUAGES, void)
+ENGINE_EVENT(kelvaro::EventId::HO_SET_UP_AVAILABLE_ITEMS, void)
+ENGINE_EVENT(kelvaro::EventId::HO_INITIALIZE_NEW_ITEM_SET, void)
+ENGINE_EVENT(kelvaro::EventId::HO_SET_NEW_CURRENT_ITEM, void)
+ENGINE_EVENT(kelvaro::EventId::HO_COLLECT_CURRENT_ITEM, void)
+ENGINE_EVENT(kelvaro::EventId::HO_SEARCH_STARTED, void)
+ENGINE_EVENT(kelvaro::EventId::HO_ITEM_FOUND, void)
+ENGINE_EVENT(kelvaro::EventId::HOUSE_STATE_UPDATED, void)
+ENGINE_EVENT(kelvaro::EventId::HOUSE_ZOOM_IN, void)
+ENGINE_EVENT(kelvaro::EventId::HOUSE_ZOOM_OUT, void)
+ENGINE_EVENT(kelvaro::EventId::HOUSE_UPDATE_STAFF_SKIN, void)
+ENGINE_EVENT(kelvaro::EventId::ROOM_HIGHLIGHT, std::string)  // the id of the room to highlight
+ENGINE_EVENT(kelvaro::EventId::ALERT_START_ALERT, void)
+ENGINE_EVENT(kelvaro::EventId::OPEN_COLLECTION_POPUP, void)
+ENGINE_EVENT(kelvaro::EventId::UI_POPUP_STATUS_CHANGED, void)
+ENGINE_EVENT(kelvaro::EventId::UI_TRANSITION_SHOW, void)
+ENGINE_EVENT(kelvaro::EventId::UI_TRANSITION_HIDE, void)
+ENGINE_EVENT(kelvaro::EventId::MISSION_FINISHED, void)
+ENGINE_EVENT(kelvaro::EventId::BACK_BUTTON_PRESSED, void)
+ENGINE_EVENT(kelvaro::EventId::UI_SCREENS_SHOW, kelvaro::UIScreenIds)
+ENGINE_EVENT(kelvaro::EventId::UI_SCREENS_HIDE, kelvaro::UIScreenIds)
+ENGINE_EVENT(kelvaro::EventId::CHANGE_LANGUAGE, std::string)  // the language code to switch to
+ENGINE_EVENT(kelvaro::EventId::LANGUAGE_CHANGED, void)

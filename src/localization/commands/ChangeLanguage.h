@@ -19,7 +19,7 @@ namespace kelvaro {
 class Localization;
 class UserState;
 
-class ChangeLanguage : public engine::Command {
+class ChangeLanguage : public engine::CommandOf<std::string> {
 public:
     static constexpr const char* TRANSLATIONS_RESOURCE = "locale/translations";
 

@@ -1,10 +1,10 @@
-#include "localization/ChangeLanguage.h"
+#include "localization/commands/ChangeLanguage.h"
 
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "core/context/EventId.h"
+#include "core/events/EventId.h"
 #include "localization/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Dispatcher.h"
@@ -17,13 +17,6 @@ namespace kelvaro {
 int ChangeLanguage::_failureScopes = 0;
 
 namespace {
-
-std::string PayloadLanguage(const engine::Event* event) {
-    if (!event) return {};
-    if (const auto* text = event->DataAs<std::string>()) return *text;
-    if (const auto* text = event->DataAs<const char*>(); text && *text) return *text;
-    return {};
-}
 
 [[noreturn]] void Fail(std::size_t index, const std::string& what) {
     throw std::runtime_error(std::string(ChangeLanguage::TRANSLATIONS_RESOURCE) + ": entry " +
@@ -39,14 +32,14 @@ void ChangeLanguage::Inject(engine::Injector& in) {
 
 void ChangeLanguage::Execute() {
     engine::Log::Info("ChangeLanguageCommand");
-    const std::string language = PayloadLanguage(event);
+    const std::string language = payload();
     if (language.empty()) {
         engine::Log::Error("[ChangeLanguage] {0} carries no language code; the language stays {1}",
                            EventId::CHANGE_LANGUAGE, Language::GetCurrent());
         return;
     }
     RecordInUser(language);
-    dispatcher->Dispatch(EventId::SAVE_USER_STATE);
+    dispatcher->Dispatch<EventId::SAVE_USER_STATE>();
     Language::SetCurrent(language);
     // The requested code, not the fallback: a saved Thai player keeps the Asian skins.
     if (localization) localization->regionId = Localization::LanguageToRegion(language);
@@ -60,7 +53,7 @@ void ChangeLanguage::Execute() {
         engine::Log::Info("[ChangeLanguage] language={0} texts={1} uniform={2} region={3}", language,
                           Language::GetCurrent(), localization->uniformId, localization->regionId);
     }
-    dispatcher->Dispatch(EventId::LANGUAGE_CHANGED);
+    dispatcher->Dispatch<EventId::LANGUAGE_CHANGED>();
     Language::OnLanguageChanged.Raise();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/demo/DemoHills.h"
+#include "DemoHills.h"
 
 #include <algorithm>
 #include <cmath>

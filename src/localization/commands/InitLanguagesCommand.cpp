@@ -1,9 +1,9 @@
-#include "localization/InitLanguagesCommand.h"
+#include "localization/commands/InitLanguagesCommand.h"
 
 #include <map>
 
-#include "core/context/EventId.h"
-#include "localization/ChangeLanguage.h"
+#include "core/events/EventId.h"
+#include "localization/commands/ChangeLanguage.h"
 #include "localization/Language.h"
 #include "localization/Localization.h"
 #include "platform/base/Log.h"
@@ -24,7 +24,7 @@ void InitLanguagesCommand::Execute() {
     const ChangeLanguage::FailureScope failuresPropagate;
     if (!userState) {
         // Nothing to remember the choice in: the device decides, for this run only.
-        dispatcher->Dispatch(EventId::CHANGE_LANGUAGE, ChooseForNewUser(engine::Platform::Language()));
+        dispatcher->Dispatch<EventId::CHANGE_LANGUAGE>(ChooseForNewUser(engine::Platform::Language()));
         return;
     }
     // A saved language is used as it is, even one the game no longer offers: the texts then fall
@@ -32,7 +32,7 @@ void InitLanguagesCommand::Execute() {
     if (userState->language.value_or("").empty()) {
         userState->language = ChooseForNewUser(engine::Platform::Language());
     }
-    dispatcher->Dispatch(EventId::CHANGE_LANGUAGE, *userState->language);
+    dispatcher->Dispatch<EventId::CHANGE_LANGUAGE>(*userState->language);
 }
 
 std::string InitLanguagesCommand::DeviceLanguageCode(const engine::SystemLanguage& language) {

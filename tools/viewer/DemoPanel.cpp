@@ -1,4 +1,4 @@
-#include "platform/demo/DemoPanel.h"
+#include "DemoPanel.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
