@@ -3,6 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -61,3 +63,25 @@ TEST(RandomSeeding, FloatRangeIncludesBothEnds) {
 }
 
 }  // namespace
+
+const std::vector<int> GOLDEN_INTS = {74, 1, 58, 82, 39, 64};
+constexpr float GOLDEN_FLOAT = 0.084270775f;
+
+TEST(RandomSeeding, DrawsAreTheOwnArithmeticOfTheGameOnEveryStandardLibrary) {
+    // These numbers come from the standard's fixed generator and the engine's own mapping to
+    // ranges, so a seeded run gives them on every standard library and in the browser build.
+    Random::SetMasterSeed(7);
+    std::vector<int> ints;
+    for (int i = 0; i < 6; ++i) ints.push_back(Random::Range(0, 100));
+    const float f = Random::Range(0.0f, 1.0f);
+    Random::SetMasterSeed(7);
+    std::vector<int> again;
+    for (int i = 0; i < 6; ++i) again.push_back(Random::Range(0, 100));
+    EXPECT_EQ(ints, again);
+    EXPECT_EQ(ints, GOLDEN_INTS);
+    EXPECT_FLOAT_EQ(f, GOLDEN_FLOAT);
+    // Every value of a small range comes out, none outside it, about equally often.
+    std::vector<int> counts(3, 0);
+    for (int i = 0; i < 30000; ++i) ++counts.at(static_cast<std::size_t>(Random::Range(-1, 2) + 1));
+    for (int c : counts) EXPECT_NEAR(c, 10000, 400);
+}

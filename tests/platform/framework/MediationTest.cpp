@@ -228,3 +228,49 @@ TEST_F(MediationTest, AFailingMediatorIsLoggedAndDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Binds mediators and commands whose injected members have no binding.
+class UnboundContext : public Context {
+public:
+    explicit UnboundContext(bool withCommand) : Context(nullptr, ContextStartup::Manual), _withCommand(withCommand) {}
+
+protected:
+    void MapBindings() override {
+        if (_withCommand) {
+            commandBinder().Bind<Ping::Hello>().To<NeedsGreeting>();
+        } else {
+            mediationBinder().Bind<ParentView, ParentMediator>();
+        }
+    }
+
+private:
+    struct NeedsGreeting : Command {
+        Greeting* greeting = nullptr;
+        void Inject(Injector& in) override { in.Get(greeting); }
+        void Execute() override { ADD_FAILURE() << "an unchecked command ran"; }
+    };
+    bool _withCommand;
+};
+
+TEST(MediationBindings, AMissingBindingFailsTheStartAndNamesBothClasses) {
+    World::Get().Reset();
+    for (const bool withCommand : {false, true}) {
+        LogCapture log;
+        UnboundContext context(withCommand);
+        try {
+            context.InitializeBindings();
+            ADD_FAILURE() << "the context started with a missing binding";
+        } catch (const BindingError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(withCommand ? "NeedsGreeting" : "ParentMediator"), std::string::npos) << what;
+            EXPECT_NE(what.find("Greeting, which is not bound"), std::string::npos) << what;
+        }
+        EXPECT_EQ(log.Count("[Context]"), 1u);
+        EXPECT_FALSE(context.bindingsMapped());
+    }
+    World::Get().Reset();
+}
+
+}  // namespace
