@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +20,11 @@ AudioDevice& AudioDevice::Get() {
     return *device;
 }
 
-AudioDevice::AudioDevice() : _backend(std::make_unique<SilentAudioBackend>()) {
-    World& world = World::Get();
-    world.AddPhaseHandler(FramePhase::Input, [this] { Update(); });
-    world.AddResetHandler([this] { Reset(); });
+AudioDevice::AudioDevice() : _backend(std::make_unique<SilentAudioBackend>()) {}
+
+void InstallAudio(World& world) {
+    world.AddPhaseHandler(FramePhase::Input, [] { AudioDevice::Get().Update(); });
+    world.AddResetHandler([] { AudioDevice::Get().Reset(); });
 }
 
 void AudioDevice::Open(Output output) {

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -95,11 +97,7 @@ public:
     bool mouseHeld = false;
 
 private:
-    InputSystem() {
-        _instance = this;
-        World::Get().AddPhaseHandler(FramePhase::Input, [] { Get().RunInputPhase(); });
-        World::Get().AddResetHandler([] { Get().OnReset(); });
-    }
+    InputSystem() { _instance = this; }
 
     int FingerId(SDL_TouchID touch, SDL_FingerID finger, bool erase);
     Pointer* FindActive(int id);
@@ -409,6 +407,11 @@ void Input::AddRaycaster(PointerRaycaster* raycaster) { InputSystem::Get().route
 
 void Input::RemoveRaycaster(PointerRaycaster* raycaster) {
     if (InputSystem* system = InputSystem::instance()) system->router.RemoveRaycaster(raycaster);
+}
+
+void InstallInput(World& world) {
+    world.AddPhaseHandler(FramePhase::Input, [] { InputSystem::Get().RunInputPhase(); });
+    world.AddResetHandler([] { InputSystem::Get().OnReset(); });
 }
 
 }  // namespace engine

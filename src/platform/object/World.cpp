@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/object/EngineSystems.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ constexpr std::uint32_t HOOK_BITS[3] = {Component::HOOK_UPDATE, Component::HOOK_
 
 World& World::Get() {
     static World world;
+    // Flagged before installing: the subsystems' install functions reach the world through Get.
+    if (!world._systemsInstalled) {
+        world._systemsInstalled = true;
+        InstallEngineSystems(world);
+    }
     return world;
 }
 

@@ -102,6 +102,7 @@ private:
     std::vector<std::function<void(Component*)>> _destroyListeners;
     Scene* _creationScene = nullptr;
     float _fixedAccumulator = 0.0f;
+    bool _systemsInstalled = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <algorithm>
 
 #include "platform/base/Log.h"
@@ -99,7 +101,9 @@ PhysicsWorld2D::PhysicsWorld2D()
     : _recorder(std::make_unique<ContactRecorder>(*this)),
       _destructionListener(std::make_unique<DestructionListener>(*this)) {
     CreateWorld();
-    World& world = World::Get();
+}
+
+void InstallPhysics(World& world) {
     world.AddPhaseHandler(FramePhase::FixedStep, [] { PhysicsWorld2D::Get().Step(); });
     world.AddResetHandler([] { PhysicsWorld2D::Get().OnReset(); });
 }

@@ -18,6 +18,8 @@ class b2Joint;
 
 namespace engine {
 
+class World;
+
 class Collider2D;
 class GameObject;
 class Joint2D;
@@ -76,6 +78,7 @@ public:
     int bodyCount() const;
 
 private:
+    friend void InstallPhysics(World& world);
     struct ContactSide {
         Ref<Collider2D> collider;
         Ref<GameObject> object;

@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -31,11 +33,15 @@ RenderSystem& RenderSystem::Get() {
 
 bool RenderSystem::IsAlive() { return g_alive; }
 
-RenderSystem::RenderSystem() {
-    g_alive = true;
-    World& world = World::Get();
-    world.AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); });
-    world.AddResetHandler([this] { OnWorldReset(); });
+RenderSystem::RenderSystem() { g_alive = true; }
+
+void InstallRendering(World& world) {
+    world.AddPhaseHandler(FramePhase::Render, [] {
+        if (RenderSystem::IsAlive()) RenderSystem::Get().RenderFrame();
+    });
+    world.AddResetHandler([] {
+        if (RenderSystem::IsAlive()) RenderSystem::Get().OnWorldReset();
+    });
 }
 
 RenderSystem::~RenderSystem() { g_alive = false; }

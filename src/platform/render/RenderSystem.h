@@ -22,6 +22,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class World;
+
 class Camera;
 class Renderer;
 
@@ -85,6 +87,7 @@ public:
     ~RenderSystem();
 
 private:
+    friend void InstallRendering(World& world);
     struct Drawable {
         DrawableId id;
         bool world;

@@ -1,5 +1,7 @@
 #include "platform/scene/Resources.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <SDL.h>
 
 #include <fstream>
@@ -69,16 +71,15 @@ std::string WithExtension(std::string_view path) {
     return p;
 }
 
+}  // namespace
+
 // World::Reset empties the cache, so that tests start from nothing.
-[[maybe_unused]] const bool RESET_REGISTERED = [] {
-    World::Get().AddResetHandler([] {
+void InstallResources(World& world) {
+    world.AddResetHandler([] {
         State().templates.clear();
         State().instances.clear();
     });
-    return true;
-}();
-
-}  // namespace
+}
 
 bool FieldCodec<TemplateHandle>::Read(const FieldValue& value, TemplateHandle& out, FieldReadContext& ctx) {
     if (value.IsNull()) {

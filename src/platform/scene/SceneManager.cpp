@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -36,11 +38,10 @@ void SetActive(Scene* scene) {
 
 }  // namespace
 
-const bool SceneManager::_installed = SceneManager::Install();
+void InstallResources(World& world);
 
-bool SceneManager::Install() {
-    World& world = World::Get();
-    world.AddPhaseHandler(FramePhase::SceneOperations, [] { ProcessOperations(); });
+void InstallScenes(World& world) {
+    world.AddPhaseHandler(FramePhase::SceneOperations, [] { SceneManager::ProcessOperations(); });
     world.AddResetHandler([] {
         SceneState& s = State();
         s.queue.clear();
@@ -48,7 +49,7 @@ bool SceneManager::Install() {
         s.ended.clear();
         s.active = nullptr;
     });
-    return true;
+    InstallResources(world);
 }
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> handler) {

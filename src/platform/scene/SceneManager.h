@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class World;
+
 class SceneManager {
 public:
     // Single replaces every loaded scene (objects kept with DontDestroyOnLoad stay) when it activates.
@@ -35,12 +37,11 @@ public:
     static bool HasPendingOperations();
 
 private:
-    static bool Install();
+    friend void InstallScenes(World& world);
     static void ProcessOperations();
     static void Activate(AsyncOperation& operation);
     static void Unload(AsyncOperation& operation);
     static void EndScene(Scene* scene);
-    static const bool _installed;
 };
 
 }  // namespace engine

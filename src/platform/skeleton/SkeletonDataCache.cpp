@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletonDataCache.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -24,19 +26,18 @@ struct CacheState {
     SkeletonDataCache::TextReader reader = ReadFromDisk;
     // A failed load stays cached as null, so two hundred figures of a broken file log one line.
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> entries;
-    bool resetHooked = false;
 };
 
 CacheState& State() {
     static CacheState state;
-    if (!state.resetHooked) {
-        state.resetHooked = true;
-        World::Get().AddResetHandler([] { State().entries.clear(); });
-    }
     return state;
 }
 
 }  // namespace
+
+void InstallSkeletonDataCache(World& world) {
+    world.AddResetHandler([] { State().entries.clear(); });
+}
 
 std::string SkeletonDataCache::ResolveFile(std::string_view path) {
     std::string file(path);

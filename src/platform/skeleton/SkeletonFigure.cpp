@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletonFigure.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -13,7 +15,6 @@ struct LiveFigures {
     std::vector<SkeletonFigure*> figures;  // null where a figure left during a walk
     int walking = 0;
     bool holes = false;
-    bool hooked = false;
 };
 
 LiveFigures& Live() {
@@ -87,21 +88,24 @@ void SkeletonFigure::SetLive(bool live) {
         _liveIndex = -1;
         return;
     }
-    if (!figures.hooked) {
-        figures.hooked = true;
-        World::Get().AddPhaseHandler(FramePhase::Skeletons, &SkeletonFigure::UpdateLive);
-        World::Get().AddResetHandler([] {
-            LiveFigures& l = Live();
-            for (SkeletonFigure* f : l.figures) {
-                if (f) f->_liveIndex = -1;
-            }
-            l.figures.clear();
-            l.holes = false;
-        });
-    }
     if (_liveIndex >= 0) return;
     _liveIndex = static_cast<std::ptrdiff_t>(figures.figures.size());
     figures.figures.push_back(this);
+}
+
+void InstallSkeletonDataCache(World& world);
+
+void InstallSkeletons(World& world) {
+    world.AddPhaseHandler(FramePhase::Skeletons, &SkeletonFigure::UpdateLive);
+    world.AddResetHandler([] {
+        LiveFigures& l = Live();
+        for (SkeletonFigure* f : l.figures) {
+            if (f) f->_liveIndex = -1;
+        }
+        l.figures.clear();
+        l.holes = false;
+    });
+    InstallSkeletonDataCache(world);
 }
 
 void SkeletonFigure::UpdateLive() {

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class World;
+
 class SkeletonFigure {
 public:
     std::string dataPath;          // the figure file, e.g. "skeletons/RegularCop"
@@ -77,6 +79,7 @@ protected:
     void SetLive(bool live);
 
 private:
+    friend void InstallSkeletons(World& world);
     static void UpdateLive();
 
     Component& _owner;

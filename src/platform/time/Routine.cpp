@@ -1,5 +1,7 @@
 #include "platform/time/Routine.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -42,6 +44,7 @@ using detail::RoutineWaitKind;
 
 class RoutineScheduler {
 public:
+    static void Install(World& world);
     static RoutineScheduler& Get() {
         // Never freed: a frame left at exit stays reachable instead of being torn down after
         // the objects its locals may point at.
@@ -117,18 +120,20 @@ private:
     float _frameTime = 0.0f;
 };
 
-RoutineScheduler::RoutineScheduler() {
-    _states.emplace_back();
-    World& world = World::Get();
+RoutineScheduler::RoutineScheduler() { _states.emplace_back(); }
+
+void RoutineScheduler::Install(World& world) {
     // Inside a fixed step the clock reads the fixed time; waits measure the frame's.
-    world.AddPhaseHandler(FramePhase::Input, [this] { _frameTime = Time::time(); });
-    world.AddPhaseHandler(FramePhase::Routines, [this] { RunRoutinesPhase(); });
-    world.AddPhaseHandler(FramePhase::EndOfFrame, [this] { RunEndOfFramePhase(); });
-    world.AddDeactivationListener([this](GameObject* object) { OnDeactivated(object); });
+    world.AddPhaseHandler(FramePhase::Input, [] { Get()._frameTime = Time::time(); });
+    world.AddPhaseHandler(FramePhase::Routines, [] { Get().RunRoutinesPhase(); });
+    world.AddPhaseHandler(FramePhase::EndOfFrame, [] { Get().RunEndOfFramePhase(); });
+    world.AddDeactivationListener([](GameObject* object) { Get().OnDeactivated(object); });
     // A component can die on its own, while its object lives on: its routines end with it.
-    world.AddDestroyListener([this](Component* component) { OnOwnerDestroyed(component); });
-    world.AddResetHandler([this] { OnReset(); });
+    world.AddDestroyListener([](Component* component) { Get().OnOwnerDestroyed(component); });
+    world.AddResetHandler([] { Get().OnReset(); });
 }
+
+void InstallRoutines(World& world) { RoutineScheduler::Install(world); }
 
 RoutineState* RoutineScheduler::Lookup(RoutineHandle handle) const {
     if (handle._index == 0 || handle._index >= _states.size()) return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
+#include "platform/object/EngineSystems.h"
+
 #include <algorithm>
 
 #include "platform/object/World.h"
@@ -13,9 +15,11 @@ TweenManager& TweenManager::Get() {
     return manager;
 }
 
-TweenManager::TweenManager() : _slots(1) {
-    World::Get().AddPhaseHandler(FramePhase::Tweens, [this] { Update(Time::deltaTime()); });
-    World::Get().AddResetHandler([this] { Clear(); });
+TweenManager::TweenManager() : _slots(1) {}
+
+void InstallTweens(World& world) {
+    world.AddPhaseHandler(FramePhase::Tweens, [] { TweenManager::Get().Update(Time::deltaTime()); });
+    world.AddResetHandler([] { TweenManager::Get().Clear(); });
 }
 
 TweenId TweenManager::Add(std::unique_ptr<TweenNode> node) {
