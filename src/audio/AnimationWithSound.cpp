@@ -10,6 +10,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"AnimationWithSound"};
+
+}  // namespace
+
 void AnimationWithSound::Start() { engine::StartRoutine(this, Loop()); }
 
 void AnimationWithSound::Stop() { engine::StopAllRoutines(this); }
@@ -18,14 +24,14 @@ engine::Routine AnimationWithSound::Loop() {
     while (true) {
         engine::SkeletonAnimation* figure = skeletonAnimation.Get();
         if (!figure || !figure->Initialize() || !figure->animationState()) {
-            engine::Log::Warning("[AnimationWithSound] {0}: skeletonAnimation is missing or cannot load",
+            LOG.Warning("{0}: skeletonAnimation is missing or cannot load",
                                  gameObject()->Path());
             co_return;
         }
         const float duration = figure->data()->AnimationDuration(animationAndSound.animationId);
         // Without a length the replay would restart every frame.
         if (duration <= 0.0f) {
-            engine::Log::Warning("[AnimationWithSound] {0}: animationAndSound.animationId \"{1}\" is not an "
+            LOG.Warning("{0}: animationAndSound.animationId \"{1}\" is not an "
                                  "animation of {2}",
                                  gameObject()->Path(), animationAndSound.animationId, figure->data()->name());
             co_return;

@@ -10,6 +10,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"AudioLibrary"};
+
+}  // namespace
+
 void AudioLibrary::AddItems(const AudioLibrary& library) {
     if (&library == this) return;
     // A copy first: the library may share items with this one while it grows.
@@ -35,7 +41,7 @@ void AudioLibrary::MergeSubLibraries() {
     for (std::size_t i = 0; i < subLibraries.size(); ++i) {
         AudioLibrary* library = subLibraries[i].Get();
         if (!library) {
-            engine::Log::Warning("[AudioLibrary] {0}: subLibraries[{1}] is missing", gameObject()->Path(), i);
+            LOG.Warning("{0}: subLibraries[{1}] is missing", gameObject()->Path(), i);
             continue;
         }
         library->MergeSubLibraries();

@@ -6,6 +6,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"AudioService"};
+
+}  // namespace
+
 AudioService::~AudioService() {
     if (_instance == this) _instance = nullptr;
 }
@@ -26,13 +32,13 @@ void AudioService::Setup() {
 
 void AudioService::SetEffectsActive(bool active) {
     _effectsActive = active;
-    engine::Log::Info("[AudioService] Effects active={0}", active);
+    LOG.Info("Effects active={0}", active);
     StopAllLoops();
 }
 
 void AudioService::SetMusicActive(bool active) {
     _musicActive = active;
-    engine::Log::Info("[AudioService] Music active={0}", active);
+    LOG.Info("Music active={0}", active);
     StopMusic();
 }
 

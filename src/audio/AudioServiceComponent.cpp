@@ -16,6 +16,13 @@
 #include "platform/tween/TweenManager.h"
 
 namespace kelvaro {
+
+namespace {
+
+constexpr engine::LogTag LOG{"AudioServiceComponent"};
+
+}  // namespace
+
 namespace {
 
 // The copy the loop pool makes: a switched-off object with a looping source.
@@ -54,7 +61,7 @@ AudioLibrary* AudioServiceComponent::audioLibrary() {
         if (engine::GameObject* instance = engine::Instantiate(AUDIO_LIBRARY_PATH, transform())) {
             _audioLibraryInternal = engine::Ref<AudioLibrary>(instance->GetComponent<AudioLibrary>());
             if (!_audioLibraryInternal) {
-                engine::Log::Error("[AudioServiceComponent] {0} has no AudioLibrary", AUDIO_LIBRARY_PATH);
+                LOG.Error("{0} has no AudioLibrary", AUDIO_LIBRARY_PATH);
             }
         }
     }
@@ -69,16 +76,16 @@ AudioLibrary::Item AudioServiceComponent::GetAudioItem(AudioId id, AudioLocaliza
         }
         if (!matches.empty()) return *matches[static_cast<std::size_t>(_random.Range(0, static_cast<int>(matches.size())))];
     }
-    engine::Log::Warning("[AudioServiceComponent] Could not find audio clip for id={0} localization={1}", id,
+    LOG.Warning("Could not find audio clip for id={0} localization={1}", id,
                          localization);
     return AudioLibrary::Item{};
 }
 
 void AudioServiceComponent::Play(AudioId id, AudioLocalizationId localization) {
-    engine::Log::Info("[AudioServiceComponent] Requested to play {0}", id);
+    LOG.Info("Requested to play {0}", id);
     const AudioLibrary::Item item = GetAudioItem(id, localization);
     if (!item.clip) return;
-    engine::Log::Info("[AudioServiceComponent] Found clip for id={0} duration={1}", id, item.clip->length());
+    LOG.Info("Found clip for id={0} duration={1}", id, item.clip->length());
     Play(item.clip, item.volume);
 }
 
@@ -89,7 +96,7 @@ void AudioServiceComponent::Play(const std::shared_ptr<engine::AudioClip>& clip,
 void AudioServiceComponent::Stop() {
     engine::AudioSource* source = _audioSource.Get();
     if (!source) return;
-    engine::Log::Info("[AudioServiceComponent] Stopping audio source currentClipName={0}",
+    LOG.Info("Stopping audio source currentClipName={0}",
                       source->clip() ? source->clip()->name() : std::string("-"));
     source->Stop();
 }
@@ -107,7 +114,7 @@ void AudioServiceComponent::PlayLoop(AudioId id) {
     engine::GameObject* object = pool ? pool->Get() : nullptr;
     engine::AudioSource* source = object ? object->GetComponent<engine::AudioSource>() : nullptr;
     if (!source) return;
-    engine::Log::Info("[AudioServiceComponent] Starting loop id={0}", id);
+    LOG.Info("Starting loop id={0}", id);
     // Kept under the service, so that the loop outlives the scene that asked for it.
     object->transform()->SetParent(transform(), false);
     object->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -121,7 +128,7 @@ void AudioServiceComponent::PlayLoop(AudioId id) {
 void AudioServiceComponent::StopLoop(AudioId id) {
     const auto it = _idLoopMap.find(id);
     if (it == _idLoopMap.end()) return;
-    engine::Log::Info("[AudioServiceComponent] Stopping loop id={0}", id);
+    LOG.Info("Stopping loop id={0}", id);
     if (engine::AudioSource* source = it->second.Get()) {
         source->Stop();
         if (TemplateInstancePool* pool = _loopPool.Get()) pool->Return(source->gameObject());

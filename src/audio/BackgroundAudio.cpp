@@ -10,12 +10,18 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"BackgroundAudio"};
+
+}  // namespace
+
 void BackgroundAudio::Start() {
     // A wait of less than a second would sound a background effect every frame.
     if (minWaitingTime < 1 || maxWaitingTime <= minWaitingTime) {
         const int fixedMin = std::max(minWaitingTime, 1);
         const int fixedMax = std::max(maxWaitingTime, fixedMin + 1);
-        engine::Log::Warning("[BackgroundAudio] {0}: minWaitingTime {1} and maxWaitingTime {2} give no wait of a "
+        LOG.Warning("{0}: minWaitingTime {1} and maxWaitingTime {2} give no wait of a "
                              "second or more; using {3} and {4}",
                              gameObject()->Path(), minWaitingTime, maxWaitingTime, fixedMin, fixedMax);
         minWaitingTime = fixedMin;

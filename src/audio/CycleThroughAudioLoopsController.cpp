@@ -8,9 +8,15 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"CycleThroughAudioLoopsController"};
+
+}  // namespace
+
 void CycleThroughAudioLoopsController::Start() {
     if (audioLoops.empty()) {
-        engine::Log::Warning("[CycleThroughAudioLoopsController] {0}: audioLoops is empty", gameObject()->Path());
+        LOG.Warning("{0}: audioLoops is empty", gameObject()->Path());
         return;
     }
     _currentIndex = engine::Random::Range(0, static_cast<int>(audioLoops.size()));

@@ -15,6 +15,12 @@ namespace kelvaro {
 
 namespace {
 
+constexpr engine::LogTag LOG{"ConfigService"};
+
+}  // namespace
+
+namespace {
+
 std::string FileName(std::string_view id) { return std::string(ConfigService::CONFIG_PATH) + std::string(id); }
 
 std::string_view Trimmed(std::string_view text) {
@@ -64,7 +70,7 @@ ConfigService::~ConfigService() = default;
 
 void ConfigService::LoadConfigFiles() {
     for (const std::string& id : CONFIG_IDS) {
-        engine::Log::Info("[ConfigService::LoadConfigFiles] Loading configuration file with id={0}", id);
+        LOG("LoadConfigFiles").Info("Loading configuration file with id={0}", id);
         _configMap[id] = LoadConfig(id);
     }
     ParseGlobal();
@@ -73,7 +79,7 @@ void ConfigService::LoadConfigFiles() {
 std::shared_ptr<const nlohmann::json> ConfigService::LoadConfig(std::string_view configName) const {
     const std::optional<std::string> text = engine::Resources::LoadText(FileName(configName));
     if (!text) {
-        engine::Log::Warning("[ConfigService::LoadConfig] Failed to load config={0}", configName);
+        LOG("LoadConfig").Warning("Failed to load config={0}", configName);
         return nullptr;
     }
     nlohmann::json parsed;
@@ -107,7 +113,7 @@ std::int32_t ConfigService::GetGlobalInt(std::string_view id, std::int32_t defau
     if (!text) return defaultValue;
     std::int32_t value = 0;
     if (ParseInt(*text, value)) return value;
-    engine::Log::Warning("[ConfigService::GetGlobalInt] config/global: \"{0}\" is not a whole number ({1}); using 0",
+    LOG("GetGlobalInt").Warning("config/global: \"{0}\" is not a whole number ({1}); using 0",
                          id, *text);
     return 0;
 }
@@ -117,7 +123,7 @@ float ConfigService::GetGlobalFloat(std::string_view id, float defaultValue) con
     if (!text) return defaultValue;
     float value = 0.0f;
     if (ParseFloat(*text, value)) return value;
-    engine::Log::Warning("[ConfigService::GetGlobalFloat] config/global: \"{0}\" is not a number ({1}); using 0", id,
+    LOG("GetGlobalFloat").Warning("config/global: \"{0}\" is not a number ({1}); using 0", id,
                          *text);
     return 0.0f;
 }

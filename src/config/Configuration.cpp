@@ -5,6 +5,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"Configuration"};
+
+}  // namespace
+
 Configuration::HiddenObject Configuration::HiddenObject::FromConfigService(const ConfigService& service) {
     HiddenObject h;
     h.rooms = service.GetRooms();
@@ -14,7 +20,7 @@ Configuration::HiddenObject Configuration::HiddenObject::FromConfigService(const
     // A negative weight would corrupt the running totals of the weighted draw.
     for (std::int32_t& weight : h.drawProbabilities) {
         if (weight < 0) {
-            engine::Log::Warning("[Configuration::HiddenObject] config/global: draw weight {0} is negative; using 0",
+            LOG("HiddenObject").Warning("config/global: draw weight {0} is negative; using 0",
                                  weight);
             weight = 0;
         }

@@ -9,20 +9,26 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"InitConfigCommand"};
+
+}  // namespace
+
 void InitConfigCommand::Inject(engine::Injector& in) {
     in.Get(configService);
     in.Get(configuration);
 }
 
 void InitConfigCommand::Execute() {
-    engine::Log::Info("[InitConfigCommand] Init Config");
+    LOG.Info("Init Config");
     if (!configService || !configuration) return;  // the injector has already said what is missing
     try {
         configService->LoadConfigFiles();
         configuration->hiddenObject = Configuration::HiddenObject::FromConfigService(*configService);
         configuration->mission = Configuration::Mission::FromConfigService(*configService);
     } catch (const std::exception& e) {
-        engine::Log::Error("[InitConfigCommand] Failed to load and initialize configuration, ex={0}", e.what());
+        LOG.Error("Failed to load and initialize configuration, ex={0}", e.what());
     }
 }
 

@@ -7,6 +7,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"Language"};
+
+}  // namespace
+
 engine::Signal<> Language::OnLanguageChanged;
 const std::vector<std::string> Language::supportedLanguages = {"en", "de", "es", "fr", "it", "nl", "pt",
                                                                "sv", "tr", "zh", "ru", "ja", "ko"};
@@ -51,7 +57,7 @@ std::string Language::GetText(std::string_view key, const Replacements& replacem
     if (key.empty()) return {};
     const Language& self = Instance();
     if (!self.HasText(key)) {
-        engine::Log::Warning("[Language::GetText] No text for key={0} in language={1}", key, self.currentLanguage);
+        LOG("GetText").Warning("No text for key={0} in language={1}", key, self.currentLanguage);
         return {};
     }
     const std::string& text = languageKeys.find(self.currentLanguage)->second.find(key)->second;

@@ -19,6 +19,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"InitUserCommand"};
+
+}  // namespace
+
 void InitUserCommand::Inject(engine::Injector& in) {
     in.Get(userState);
     in.Get(storageService);
@@ -28,10 +34,10 @@ void InitUserCommand::Inject(engine::Injector& in) {
 }
 
 void InitUserCommand::Execute() {
-    engine::Log::Info("[InitUserCommand] Initializing user");
+    LOG.Info("Initializing user");
     if (!userState || !storageService) return;  // the injector has already said what is missing
     const std::optional<std::string> text = storageService->Load(UserState::STORAGE_ID);
-    engine::Log::Info("[InitUserCommand] userDataString={0}", text.value_or(std::string()));
+    LOG.Info("userDataString={0}", text.value_or(std::string()));
 
     AttachAutoSave();
     if (!text) {
@@ -40,7 +46,7 @@ void InitUserCommand::Execute() {
         try {
             LoadSaved(*text);
         } catch (const std::exception& e) {
-            engine::Log::Error("[InitUserCommand] Failed to parse userState ({0})", e.what());
+            LOG.Error("Failed to parse userState ({0})", e.what());
             storageService->Save(UserState::STORAGE_ID, "");
             // Whatever the failed load had copied is dropped: the new user starts clean.
             userState->Update(UserState{});
@@ -57,7 +63,7 @@ void InitUserCommand::LoadSaved(const std::string& text) {
     std::vector<std::string> repairs;
     const UserState loaded = UserState::FromJson(text, &repairs);
     for (const std::string& repair : repairs) {
-        engine::Log::Warning("[InitUserCommand] Mended saved user state: {0}", repair);
+        LOG.Warning("Mended saved user state: {0}", repair);
     }
     userState->Update(loaded);
     ApplySwitches();
@@ -80,7 +86,7 @@ void InitUserCommand::ApplySwitches() {
 }
 
 void InitUserCommand::CreateNewUser() {
-    engine::Log::Info("[InitUserCommand] Creating new user");
+    LOG.Info("Creating new user");
     userState->sessions = 0;
     userState->gameStarts = 0;
     storageService->Save(UserState::STORAGE_ID, userState->ToJson());
@@ -90,7 +96,7 @@ void InitUserCommand::CheckRating() {
     if (GAMESTARTS_FOR_APPS_RATING <= 0 || userState->gameStarts % GAMESTARTS_FOR_APPS_RATING != 0) return;
     // No screen exists yet at start-up, so the request would reach no one: it waits on UIState.
     if (uiState) uiState->rateUsPending = true;
-    engine::Log::Info("[InitUserCommand] Rate-us requested at game start {0}; pending until its popup registers",
+    LOG.Info("Rate-us requested at game start {0}; pending until its popup registers",
                       userState->gameStarts);
     storageService->SaveUnderKey(REVIEWED_VERSION_KEY, engine::Platform::Version());
 }

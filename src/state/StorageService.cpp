@@ -5,6 +5,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"StorageService"};
+
+}  // namespace
+
 StorageService::StorageService() : StorageService(engine::PreferenceStore::Shared()) {}
 StorageService::StorageService(engine::PreferenceStore& store) : _store(&store) {}
 
@@ -17,7 +23,7 @@ std::string StorageService::IdToKey(std::string_view id) const {
 std::optional<std::string> StorageService::Load(std::string_view id) const {
     const std::string key = IdToKey(id);
     if (!_store->Has(key)) return std::nullopt;
-    engine::Log::Info("[StorageService::Load] Loading data for key = {0}", key);
+    LOG("Load").Info("Loading data for key = {0}", key);
     return _store->Get(key);
 }
 
@@ -25,10 +31,10 @@ void StorageService::Save(std::string_view id, std::string_view data) { SaveUnde
 
 void StorageService::SaveUnderKey(std::string_view key, std::string_view data) {
     if (_wasReset) {
-        engine::Log::Warning("[StorageService::Save] The progress was reset; not saving key = {0}", key);
+        LOG("Save").Warning("The progress was reset; not saving key = {0}", key);
         return;
     }
-    engine::Log::Info("[StorageService::Save] Saving data with key = {0}", key);
+    LOG("Save").Info("Saving data with key = {0}", key);
     _store->Set(key, data);
     _store->Flush();
 }

@@ -15,8 +15,14 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"BindCommands"};
+
+}  // namespace
+
 void BindCommands::Execute() {
-    engine::Log::Info("[BindCommands::Execute] Binding commands");
+    LOG("Execute").Info("Binding commands");
     engine::CommandBinder& c = *commandBinder;
     // The table, in its order.
     c.Bind<engine::ContextEvent::Start>().To<StartCommand>().Once();

@@ -12,10 +12,16 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"BindMediators"};
+
+}  // namespace
+
 void BindMediators::Inject(engine::Injector& in) { in.Get(mediationBinder); }
 
 void BindMediators::Execute() {
-    engine::Log::Info("[BindMediators::Execute] Binding mediators");
+    LOG("Execute").Info("Binding mediators");
     if (!mediationBinder) return;
     engine::MediationBinder& m = *mediationBinder;
     // The table, in its order. A row stays commented until its classes exist; then it is

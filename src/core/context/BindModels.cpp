@@ -13,8 +13,14 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"BindModels"};
+
+}  // namespace
+
 void BindModels::Execute() {
-    engine::Log::Info("[BindModels::Execute] Binding models");
+    LOG("Execute").Info("Binding models");
     [[maybe_unused]] engine::Injector& in = *injectionBinder;
     // The table, in its order. Models are never rebuilt: they change in place, so the instances
     // bound here stay the ones everybody holds.

@@ -10,8 +10,14 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"BindServices"};
+
+}  // namespace
+
 void BindServices::Execute() {
-    engine::Log::Info("[BindServices::Execute] Binding services");
+    LOG("Execute").Info("Binding services");
     [[maybe_unused]] engine::Injector& in = *injectionBinder;
     // The table, in its order.
     in.BindSingleton<StorageService>();

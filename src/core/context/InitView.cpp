@@ -7,6 +7,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"InitView"};
+
+}  // namespace
+
 void InitView::Start() {
     View::Start();
     engine::SceneManager::LoadSceneAsync(SceneNames::QuorvaneIntro, engine::LoadSceneMode::Additive);
@@ -14,7 +20,7 @@ void InitView::Start() {
     if (cameraObject) {
         engine::GameObject::Destroy(cameraObject.Get());
     } else {
-        engine::Log::Warning("[InitView::Start] \"{0}\" has no cameraObject to remove", name());
+        LOG("Start").Warning("\"{0}\" has no cameraObject to remove", name());
     }
 }
 

@@ -11,6 +11,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"StartCommand"};
+
+}  // namespace
+
 void StartCommand::Inject(engine::Injector& in) { in.Get(backButtonService); }
 
 template <EventId Id>
@@ -20,14 +26,14 @@ void StartCommand::DispatchGuarded() {
     try {
         dispatcher->Dispatch<Id>();
     } catch (const std::exception& e) {
-        engine::Log::Error("[StartCommand::Execute] {0} failed: {1}", id, e.what());
+        LOG("Execute").Error("{0} failed: {1}", id, e.what());
     } catch (...) {
-        engine::Log::Error("[StartCommand::Execute] {0} failed", id);
+        LOG("Execute").Error("{0} failed", id);
     }
 }
 
 void StartCommand::Execute() {
-    engine::Log::Info("[StartCommand::Execute] Starting ...");
+    LOG("Execute").Info("Starting ...");
     DispatchGuarded<EventId::INIT_CONFIG>();
     DispatchGuarded<EventId::INIT_USER>();
     DispatchGuarded<EventId::INIT_LANGUAGES>();

@@ -7,6 +7,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"QuorvaneIntroView"};
+
+}  // namespace
+
 void QuorvaneIntroView::Start() {
     View::Start();
     gameIntroLoading = engine::SceneManager::LoadSceneAsync(SceneNames::Home, engine::LoadSceneMode::Additive);
@@ -25,7 +31,7 @@ void QuorvaneIntroView::LoadHome() {
     _homeReleased = true;
     engine::StopAllRoutines(this);
     if (!gameIntroLoading) {
-        engine::Log::Error("[QuorvaneIntroView::LoadHome] No load of \"{0}\" to let in", SceneNames::Home);
+        LOG("LoadHome").Error("No load of \"{0}\" to let in", SceneNames::Home);
         return;
     }
     gameIntroLoading->allowSceneActivation = true;
@@ -39,7 +45,7 @@ engine::Routine QuorvaneIntroView::CheckProgress() {
             co_return;
         }
         if (gameIntroLoading->isDone() && !gameIntroLoading->succeeded()) {
-            engine::Log::Error("[QuorvaneIntroView::CheckProgress] \"{0}\" could not be loaded", SceneNames::Home);
+            LOG("CheckProgress").Error("\"{0}\" could not be loaded", SceneNames::Home);
             co_return;
         }
         co_await engine::EndOfFrame();

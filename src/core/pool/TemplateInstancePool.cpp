@@ -7,6 +7,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"TemplateInstancePool"};
+
+}  // namespace
+
 engine::GameObject* TemplateInstancePool::Get() {
     engine::GameObject* instance = nullptr;
     // Copies destroyed while they were parked are skipped.
@@ -17,7 +23,7 @@ engine::GameObject* TemplateInstancePool::Get() {
     }
     if (!instance) {
         if (!sourceTemplate) {
-            engine::Log::Error("[TemplateInstancePool::Get] {0} has no template", gameObject()->Path());
+            LOG("Get").Error("{0} has no template", gameObject()->Path());
             return nullptr;
         }
         instance = engine::Instantiate(sourceTemplate);

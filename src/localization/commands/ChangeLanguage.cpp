@@ -14,6 +14,14 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"ChangeLanguage"};
+// The lines of this file that carry InitLanguageFiles's tag, as they always have.
+constexpr engine::LogTag INIT_LANGUAGE_FILES_LOG{"InitLanguageFiles"};
+
+}  // namespace
+
 int ChangeLanguage::_failureScopes = 0;
 
 namespace {
@@ -34,7 +42,7 @@ void ChangeLanguage::Execute() {
     engine::Log::Info("ChangeLanguageCommand");
     const std::string language = payload();
     if (language.empty()) {
-        engine::Log::Error("[ChangeLanguage] {0} carries no language code; the language stays {1}",
+        LOG.Error("{0} carries no language code; the language stays {1}",
                            EventId::CHANGE_LANGUAGE, Language::GetCurrent());
         return;
     }
@@ -47,10 +55,10 @@ void ChangeLanguage::Execute() {
         InitLanguageFiles();
     } catch (const std::exception& e) {
         if (_failureScopes > 0) throw;
-        engine::Log::Error("[InitLanguageFiles] {0}; no texts loaded for {1}", e.what(), Language::GetCurrent());
+        INIT_LANGUAGE_FILES_LOG.Error("{0}; no texts loaded for {1}", e.what(), Language::GetCurrent());
     }
     if (localization) {
-        engine::Log::Info("[ChangeLanguage] language={0} texts={1} uniform={2} region={3}", language,
+        LOG.Info("language={0} texts={1} uniform={2} region={3}", language,
                           Language::GetCurrent(), localization->uniformId, localization->regionId);
     }
     dispatcher->Dispatch<EventId::LANGUAGE_CHANGED>();
@@ -102,7 +110,7 @@ Language::TextTable ChangeLanguage::ParseTranslations(const std::string& text, c
             value = found->get<std::string>();
             break;
         }
-        if (table.count(key)) engine::Log::Warning("[InitLanguageFiles] Replacing content for key={0}", key);
+        if (table.count(key)) INIT_LANGUAGE_FILES_LOG.Warning("Replacing content for key={0}", key);
         table[key] = std::move(value);
     }
     return table;

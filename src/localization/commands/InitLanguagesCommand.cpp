@@ -13,13 +13,19 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"InitLanguagesCommand"};
+
+}  // namespace
+
 void InitLanguagesCommand::Inject(engine::Injector& in) {
     in.Get(userState);
     in.Get(localization);
 }
 
 void InitLanguagesCommand::Execute() {
-    engine::Log::Info("[InitLanguagesCommand] Initializing languages ...");
+    LOG.Info("Initializing languages ...");
     // At start-up a bad translations file fails this command; the start-up step reports it.
     const ChangeLanguage::FailureScope failuresPropagate;
     if (!userState) {
@@ -53,10 +59,10 @@ std::string InitLanguagesCommand::DeviceLanguageCode(const engine::SystemLanguag
 std::string InitLanguagesCommand::ChooseForNewUser(const engine::SystemLanguage& device) {
     const std::string code = DeviceLanguageCode(device);
     if (Language::IsSupported(code)) {
-        engine::Log::Info("[InitLanguagesCommand] Setting language to {0}", code);
+        LOG.Info("Setting language to {0}", code);
         return code;
     }
-    engine::Log::Info("[InitLanguagesCommand] User language ({0}) no available -> Setting default language {1}",
+    LOG.Info("User language ({0}) no available -> Setting default language {1}",
                       code, Language::DEFAULT_LANGUAGE);
     return Language::DEFAULT_LANGUAGE;
 }

@@ -81,6 +81,62 @@ public:
     static void RemoveObserver(ObserverId id);
 };
 
+// The tag a class writes its lines with, declared once per class so that the tag cannot drift:
+//     static constexpr engine::LogTag LOG{"HouseMediator"};
+//     LOG("OnZoomIn").Info("Zooming in");     // "[HouseMediator::OnZoomIn] Zooming in"
+//     LOG.Warning("No room with id={0}", id);  // "[HouseMediator] No room with id=…"
+class LogTag {
+public:
+    constexpr explicit LogTag(std::string_view owner) : _owner(owner) {}
+
+    // The tag of one method of the class.
+    class Method {
+    public:
+        constexpr Method(std::string_view owner, std::string_view method) : _owner(owner), _method(method) {}
+        template <class... A>
+        void Info(std::string_view format, const A&... args) const {
+            Log::Write(LogLevel::Info, Prefix() + Log::Format(format, {LogArg(args)...}));
+        }
+        template <class... A>
+        void Warning(std::string_view format, const A&... args) const {
+            Log::Write(LogLevel::Warning, Prefix() + Log::Format(format, {LogArg(args)...}));
+        }
+        template <class... A>
+        void Error(std::string_view format, const A&... args) const {
+            Log::Write(LogLevel::Error, Prefix() + Log::Format(format, {LogArg(args)...}));
+        }
+        std::string Prefix() const {
+            std::string prefix;
+            prefix.reserve(_owner.size() + _method.size() + 5);
+            prefix.append("[").append(_owner);
+            if (!_method.empty()) prefix.append("::").append(_method);
+            return prefix.append("] ");
+        }
+
+    private:
+        std::string_view _owner;
+        std::string_view _method;
+    };
+
+    constexpr Method operator()(std::string_view method) const { return Method(_owner, method); }
+    template <class... A>
+    void Info(std::string_view format, const A&... args) const {
+        Method(_owner, {}).Info(format, args...);
+    }
+    template <class... A>
+    void Warning(std::string_view format, const A&... args) const {
+        Method(_owner, {}).Warning(format, args...);
+    }
+    template <class... A>
+    void Error(std::string_view format, const A&... args) const {
+        Method(_owner, {}).Error(format, args...);
+    }
+    constexpr std::string_view owner() const { return _owner; }
+
+private:
+    std::string_view _owner;
+};
+
 // Collects every line written while it lives; the tests' and the script driver's view of the log.
 class LogCapture {
 public:

@@ -9,6 +9,12 @@
 #include "station/characters/CharacterAttributes.h"
 
 namespace kelvaro {
+
+namespace {
+
+constexpr engine::LogTag LOG{"CharacterSkinUtils"};
+
+}  // namespace
 namespace {
 
 std::string Upper(std::string text) {
@@ -27,7 +33,7 @@ const char* UniformSuffix(CharacterUniformId uniform) {
 // The named skin of the figure's data, or null with one line naming the figure and the skin.
 std::shared_ptr<engine::Skin> FindSkin(const engine::Skeleton& skeleton, const std::string& name, const char* caller) {
     std::shared_ptr<engine::Skin> skin = skeleton.FindSkin(name);
-    if (!skin) engine::Log::Error("[CharacterSkinUtils::{0}] {1} has no skin \"{2}\"", caller, skeleton.label, name);
+    if (!skin) LOG(caller).Error("{0} has no skin \"{1}\"", skeleton.label, name);
     return skin;
 }
 

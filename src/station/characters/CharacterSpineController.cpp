@@ -7,6 +7,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"CharacterSpineController"};
+
+}  // namespace
+
 ENGINE_REGISTER_COMPONENT(CharacterSpineController, [](auto& type) {
     type.Field("direction", &CharacterSpineController::direction)
         .Field("state", &CharacterSpineController::state)
@@ -50,7 +56,7 @@ void CharacterSpineController::SetState(State newState, Direction newDirection) 
     direction = newDirection;
     state = newState;
     if (!figure) {
-        engine::Log::Error("[CharacterSpineController::SetState] {0} has no skeletonAnimation",
+        LOG("SetState").Error("{0} has no skeletonAnimation",
                            gameObject() ? gameObject()->Path() : std::string("a figure"));
         return;
     }

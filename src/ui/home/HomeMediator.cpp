@@ -17,6 +17,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"HomeMediator"};
+
+}  // namespace
+
 void HomeMediator::Inject(engine::Injector& in) {
     in.Get(userState);
     in.Get(audioService);
@@ -45,7 +51,7 @@ void HomeMediator::OnRegister() {
     audioService->PlayMusic(AudioId::BackgroundMusicMain);
     const AudioServiceComponent* component = audioService->component();
     const bool playing = component && component->backgroundSource() && component->backgroundSource()->isPlaying();
-    engine::Log::Info("[HomeMediator::OnRegister] Main music playing={0}", playing);
+    LOG("OnRegister").Info("Main music playing={0}", playing);
     engine::Ref<HomeView> home = view;
     uiState->AddBackButtonAction(BACK_BUTTON_ACTION_ID, [home] {
         if (HomeView* h = home.Get()) h->LeaveApplication();

@@ -15,9 +15,15 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"HomeRandomAnimation"};
+
+}  // namespace
+
 void HomeRandomAnimation::Start() {
     if (!container) {
-        engine::Log::Warning("[HomeRandomAnimation] \"{0}\" has no container", gameObject()->name());
+        LOG.Warning("\"{0}\" has no container", gameObject()->name());
         return;
     }
     startPos = {0.0f, -static_cast<float>(engine::Screen::height()) - HIDDEN_MARGIN, 0.0f};

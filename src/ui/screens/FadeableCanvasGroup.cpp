@@ -8,11 +8,17 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"FadeableCanvasGroup"};
+
+}  // namespace
+
 engine::CanvasGroup* FadeableCanvasGroup::canvasGroup() {
     if (!_canvasGroup) {
         _canvasGroup = engine::Ref<engine::CanvasGroup>(gameObject()->GetComponent<engine::CanvasGroup>());
         if (!_canvasGroup) {
-            engine::Log::Warning("[FadeableCanvasGroup] \"{0}\" has no CanvasGroup to fade", gameObject()->name());
+            LOG.Warning("\"{0}\" has no CanvasGroup to fade", gameObject()->name());
         }
     }
     return _canvasGroup.Get();

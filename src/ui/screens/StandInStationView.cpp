@@ -15,6 +15,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"StandInStationView"};
+
+}  // namespace
+
 UIState* StandInStationView::uiState() const {
     engine::Context* context = engine::Context::First();
     UIState* state = nullptr;
@@ -25,7 +31,7 @@ UIState* StandInStationView::uiState() const {
 void StandInStationView::Start() {
     engine::Context* context = engine::Context::First();
     if (!context) {
-        engine::Log::Warning("[StandInStationView] \"{0}\" started without a context", gameObject()->name());
+        LOG.Warning("\"{0}\" started without a context", gameObject()->name());
         return;
     }
     if (UIState* state = uiState()) {

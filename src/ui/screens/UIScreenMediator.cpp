@@ -8,6 +8,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"UIScreenMediator"};
+
+}  // namespace
+
 void UIScreenMediator::OnRegister() {
     if (UIScreenView* v = uiScreenView()) {
         subscriptions += v->onShown.Connect([this] { OnShown(); });
@@ -26,7 +32,7 @@ void UIScreenMediator::OnUIScreensHide(const UIScreenIds& ids) {
 }
 
 void UIScreenMediator::Show() {
-    engine::Log::Info("[UIScreenMediator::OnUIScreensShow] Showing screen with id={0}", screenId());
+    LOG("OnUIScreensShow").Info("Showing screen with id={0}", screenId());
     UIScreenView* v = uiScreenView();
     if (v && InTransition(_state)) v->CancelCurrentTransition();
     _state = State::Showing;
@@ -34,7 +40,7 @@ void UIScreenMediator::Show() {
 }
 
 void UIScreenMediator::Hide() {
-    engine::Log::Info("[UIScreenMediator::OnUIScreensShow] Hiding screen with id={0}", screenId());
+    LOG("OnUIScreensShow").Info("Hiding screen with id={0}", screenId());
     UIScreenView* v = uiScreenView();
     if (v && InTransition(_state)) v->CancelCurrentTransition();
     _state = State::Hiding;

@@ -13,6 +13,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"UITransitionMediator"};
+
+}  // namespace
+
 void UITransitionMediator::Inject(engine::Injector& in) {
     in.Get(uiState);
     in.Get(audioService);
@@ -30,14 +36,14 @@ void UITransitionMediator::OnRegister() {
 
 void UITransitionMediator::Show() {
     if (_state == State::Shown) return;
-    engine::Log::Info("[UITransitionMediator::Show] Showing UI transition");
+    LOG("Show").Info("Showing UI transition");
     if (UITransitionView* v = view.Get()) v->Show();
     audioService->PlayEffect(AudioId::UITransitionIn);
 }
 
 void UITransitionMediator::Hide() {
     if (_state == State::Hidden) return;
-    engine::Log::Info("[UITransitionMediator::Hide] Hiding UI transition");
+    LOG("Hide").Info("Hiding UI transition");
     if (UITransitionView* v = view.Get()) v->Hide();
     audioService->PlayEffect(AudioId::UITransitionOut);
 }
@@ -53,7 +59,7 @@ void UITransitionMediator::OnHidden() {
 }
 
 void UITransitionMediator::ExecuteContinueAction() {
-    engine::Log::Info("[UITransitionMediator::ExecuteContinueAction] Continue");
+    LOG("ExecuteContinueAction").Info("Continue");
     if (!uiState->continueAction) return;
     // Taken out before it runs, so that an action which stores the next one does not lose it.
     std::function<void()> action = std::move(uiState->continueAction);

@@ -10,11 +10,17 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"UITransitionView"};
+
+}  // namespace
+
 void UITransitionView::Start() {
     View::Start();
-    if (!content) engine::Log::Warning("[UITransitionView] \"{0}\" has no content", gameObject()->name());
-    if (!canvasGroup) engine::Log::Warning("[UITransitionView] \"{0}\" has no canvasGroup", gameObject()->name());
-    if (!badge) engine::Log::Warning("[UITransitionView] \"{0}\" has no badge", gameObject()->name());
+    if (!content) LOG.Warning("\"{0}\" has no content", gameObject()->name());
+    if (!canvasGroup) LOG.Warning("\"{0}\" has no canvasGroup", gameObject()->name());
+    if (!badge) LOG.Warning("\"{0}\" has no badge", gameObject()->name());
 }
 
 void UITransitionView::OnDestroy() {

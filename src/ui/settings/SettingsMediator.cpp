@@ -13,6 +13,14 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"SettingsMediator"};
+// The lines of this file that carry ParentAreaMediator's tag, as they always have.
+constexpr engine::LogTag PARENT_AREA_MEDIATOR_LOG{"ParentAreaMediator"};
+
+}  // namespace
+
 void SettingsMediator::Inject(engine::Injector& in) {
     in.Get(audioService);
     in.Get(uiState);
@@ -59,10 +67,10 @@ void SettingsMediator::OnLanguageChanged() {
     audioService->PlayEffect(AudioId::UIButtonClickedStandard);
     const std::string language = view ? view->selectedLanguage() : std::string{};
     if (language.empty()) {
-        engine::Log::Warning("[SettingsMediator::OnLanguageChanged] The drop-down's index names no language");
+        LOG("OnLanguageChanged").Warning("The drop-down's index names no language");
         return;
     }
-    engine::Log::Info("[ParentAreaMediator::OnLanguageChanged] Changing language={0}", language);
+    PARENT_AREA_MEDIATOR_LOG("OnLanguageChanged").Info("Changing language={0}", language);
     dispatcher->Dispatch<EventId::CHANGE_LANGUAGE>(language);
 }
 

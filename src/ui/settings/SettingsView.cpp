@@ -12,13 +12,19 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"SettingsView"};
+
+}  // namespace
+
 void SettingsView::Awake() {
     UIScreenView::Awake();
     languages = Language::supportedLanguages;
     if (audioToggle) {
         _toggleSubscription = audioToggle->onClicked.Subscribe(this, [this] { OnToggleAudio(); });
     } else {
-        engine::Log::Warning("[SettingsView] \"{0}\" has no audioToggle", gameObject()->name());
+        LOG.Warning("\"{0}\" has no audioToggle", gameObject()->name());
     }
     if (dropdown) {
         // Each language under its own name, so that a parent finds theirs whatever is set now.
@@ -27,9 +33,9 @@ void SettingsView::Awake() {
         for (const auto& code : languages) labels.push_back(Language::NativeName(code));
         dropdown->SetOptions(std::move(labels));
     } else {
-        engine::Log::Warning("[SettingsView] \"{0}\" has no dropdown", gameObject()->name());
+        LOG.Warning("\"{0}\" has no dropdown", gameObject()->name());
     }
-    if (!content) engine::Log::Warning("[SettingsView] \"{0}\" has no content", gameObject()->name());
+    if (!content) LOG.Warning("\"{0}\" has no content", gameObject()->name());
     if (resetConfirmation) resetConfirmation->SetActive(false);
 }
 

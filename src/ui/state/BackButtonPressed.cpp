@@ -6,10 +6,16 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"BackButtonPressed"};
+
+}  // namespace
+
 void BackButtonPressed::Inject(engine::Injector& in) { in.Get(uiState); }
 
 void BackButtonPressed::Execute() {
-    engine::Log::Info("[BackButtonPressed] Invoking back button action");
+    LOG.Info("Invoking back button action");
     if (!uiState) return;
     // Popped before it runs: the callback may push or remove actions of its own.
     const auto callback = uiState->PopBackButtonAction();

@@ -6,6 +6,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"BackButtonServiceComponent"};
+
+}  // namespace
+
 void BackButtonServiceComponent::Awake() {
     // The press is only noted here; Update decides, after the frame's input is in.
     engine::BackKey::onPressed.Subscribe(this, [this] { _pressedFrame = engine::Time::frameCount(); });
@@ -18,7 +24,7 @@ void BackButtonServiceComponent::Update() {
         return;
     }
     if (_pressedFrame != engine::Time::frameCount()) return;
-    engine::Log::Info("[BackButtonServiceComponent] Back button pressed");
+    LOG.Info("Back button pressed");
     onBackButtonPressed.Raise();
     _currentLockDelay = 0.0f;
 }

@@ -6,16 +6,22 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"UIState"};
+
+}  // namespace
+
 void UIState::AddActivePopup() {
     ++_amountActivePopups;
     onPopupStatusChanged.Raise();
-    engine::Log::Info("[UIState::AddActivePopup] Added active popup amountActivePopups={0}", _amountActivePopups);
+    LOG("AddActivePopup").Info("Added active popup amountActivePopups={0}", _amountActivePopups);
 }
 
 void UIState::RemoveActivePopup() {
     _amountActivePopups = std::max(0, _amountActivePopups - 1);
     onPopupStatusChanged.Raise();
-    engine::Log::Info("[UIState::RemoveActivePopup] Removed active popup amountActivePopups={0}", _amountActivePopups);
+    LOG("RemoveActivePopup").Info("Removed active popup amountActivePopups={0}", _amountActivePopups);
 }
 
 void UIState::AddBackButtonAction(std::string id, std::function<void()> callback) {
