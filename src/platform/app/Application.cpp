@@ -160,7 +160,7 @@ std::vector<std::string> StartProblems(const CommandLine& commandLine, const std
         const auto status = std::filesystem::status(commandLine.script, ec);
         if (ec || !std::filesystem::exists(status)) {
             problems.push_back("--script: there is no file '" + commandLine.script + "'");
-        } else if (!std::filesystem::is_regular_file(status)) {
+        } else if (std::filesystem::is_directory(status)) {
             problems.push_back("--script: '" + commandLine.script + "' is not a file");
         } else if (std::FILE* f = std::fopen(commandLine.script.c_str(), "rb")) {
             std::fclose(f);
