@@ -1,8 +1,7 @@
 #pragma once
 // AudioService: all sound of the game by AudioId: overlapping effects, named loops and one music
 // track that cross-fades when it changes, behind two switches (effects with loops, and music).
-// One instance serves the whole process, the one from the Singleton registry; Setup() gives it
-// the scene object that owns the sources.
+// The context binds one instance; Setup() gives it the scene object that owns the sources.
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The child's saved progress: collections and their levels, loot, tutorial markers, language and
-// uniform, sound switches and the number of game starts. One process-wide instance (from the
-// Singleton registry) is bound for injection; loading copies into it and never replaces it. It is
+// uniform, sound switches and the number of game starts. The context binds one instance; loading
+// copies into it and never replaces it. It is
 // saved as one compact JSON object whose keys follow the order of the fields below.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The device back key for the game: one process-wide instance (from the Singleton registry) owns
+// The device back key for the game: the instance the context binds owns
 // a "Back Button Service" object that reads the key, and raises onBackButtonPressed for every
 // accepted press. The start-up turns that into BACK_BUTTON_PRESSED.
 

@@ -4,7 +4,6 @@
 
 #include "config/Configuration.h"
 #include "core/events/DispatchHandler.h"
-#include "core/utils/Singleton.h"
 #include "localization/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
@@ -25,7 +24,7 @@ void BindModels::Execute() {
     // The table, in its order. Models are never rebuilt: they change in place, so the instances
     // bound here stay the ones everybody holds.
     in.BindSingleton<Configuration>();
-    in.BindValue(Singleton::GetShared<UserState>());
+    in.BindSingleton<UserState>();
     // Every change of the popup counter becomes one UI_POPUP_STATUS_CHANGED dispatch:
     auto uiState = std::make_shared<UIState>();
     uiState->onPopupStatusChanged.Subscribe(

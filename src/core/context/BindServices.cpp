@@ -2,7 +2,8 @@
 
 #include "audio/AudioService.h"
 #include "config/ConfigService.h"
-#include "core/utils/Singleton.h"
+#include <memory>
+
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "state/StorageService.h"
@@ -22,9 +23,12 @@ void BindServices::Execute() {
     // The table, in its order.
     in.BindSingleton<StorageService>();
     in.BindSingleton<ConfigService>();
-    // The process-wide instance, so that injection and the Singleton registry give the same one:
-    auto audio = Singleton::GetShared<AudioService>(); audio->Setup(); in.BindValue(audio);
-    auto backButton = Singleton::GetShared<BackButtonService>(); backButton->Setup(); in.BindValue(backButton);
+    auto audio = std::make_shared<AudioService>();
+    audio->Setup();
+    in.BindValue(audio);
+    auto backButton = std::make_shared<BackButtonService>();
+    backButton->Setup();
+    in.BindValue(backButton);
 }
 
 }  // namespace kelvaro

@@ -37,7 +37,7 @@ public:
 protected:
     void MapBindings() override {
         injectionBinder().BindValue(_ui);
-        auto audio = Singleton::GetShared<AudioService>();
+        auto audio = std::make_shared<AudioService>();
         audio->Setup();
         injectionBinder().BindValue(audio);
         mediationBinder().Bind<UITransitionView, UITransitionMediator>();
