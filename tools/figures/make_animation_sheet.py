@@ -11,6 +11,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import palette  # noqa: E402
+
 COLUMNS = 11
 SPACING_X = 1.7
 SPACING_Y = 2.6
@@ -34,7 +37,7 @@ def main():
     rows = sum((len(a) + COLUMNS - 1) // COLUMNS for _, _, a in groups)
     objects = [{"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
                 "components": [{"type": "Camera", "fields": {"orthographicSize": rows * SPACING_Y / 2 + 0.3,
-                                                               "backgroundColor": "#bfe3f5"}}]}]
+                                                               "backgroundColor": palette.get("wall.cream")}}]}]
     top = (rows - 1) * SPACING_Y / 2 - 0.9
     for body, skin, names in groups:
         for i, name in enumerate(names):
@@ -45,7 +48,7 @@ def main():
                                 "initialAnimation": name, "loop": True}}],
                             "children": [{"name": "Label", "transform": {"position": [0, -0.25, 0]},
                                           "components": [{"type": "TextRenderer", "fields": {
-                                              "text": name, "fontSize": 22, "color": "#2B2340",
+                                              "text": name, "fontSize": 22, "color": palette.get("outline.ink"),
                                               "sortingOrder": 5}}]}]})
         top -= ((len(names) + COLUMNS - 1) // COLUMNS) * SPACING_Y
     path = os.path.join(root, "assets", "scenes", "AnimationSheet.json")
