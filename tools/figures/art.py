@@ -617,7 +617,7 @@ def prop(kind):
     if kind == "flashlight":
         svg.append(rrect(-6, -6, 40, 14, 5, C("crook.trousers")))
         svg.append(rrect(-14, -10, 12, 22, 4, C("accent.yellow")))
-        svg.append(path("M-15 -8 L-70 -30 L-70 36 L-15 10 Z", C("accent.cream"), None, extra=' fill-opacity="0.55"'))
+        svg.append(path("M-15 -8 L-70 -30 L-70 36 L-15 10 Z", C("accent.yellow"), None, extra=' fill-opacity="0.5"'))
         box = (-74, -34, 114, 74)
     elif kind == "donut":
         svg.append(circle(-4, 0, 17, C("prop.dough")))
