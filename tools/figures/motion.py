@@ -200,4 +200,19 @@ def follow_through(a, loop, hangers=(HAT, HAIR)):
             keys[-1] = (d, keys[0][1])
         if max(abs(v) for _, v in keys) < 0.6:
             continue
-        a.rot(h.bone, *[(t, round(v, 2), "linear") for t, v in keys])
+        a.rot(h.bone, *[(t, round(v, 2), "linear") for t, v in thin(keys)])
+
+
+def thin(keys, tolerance=0.25):
+    """Drops the keys that the straight line between their neighbours gives within tolerance."""
+    out = [keys[0]]
+    for i in range(1, len(keys) - 1):
+        t0, v0 = out[-1]
+        t1, v1 = keys[i + 1]
+        t, v = keys[i]
+        between = keys[keys.index(out[-1]) + 1:i + 1]
+        if all(abs(v0 + (v1 - v0) * (tt - t0) / (t1 - t0) - vv) <= tolerance for tt, vv in between):
+            continue
+        out.append(keys[i])
+    out.append(keys[-1])
+    return out
