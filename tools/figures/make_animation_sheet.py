@@ -4,10 +4,11 @@ crook playing every crook animation, each labelled, so that the motion can be ch
 frame (tests/scripts/animation-sheet.txt photographs it at several moments).
 
     python3 tools/figures/make_animation_sheet.py [repository root]
-    python3 tools/figures/make_animation_sheet.py --strip ANIMATION [SKIN] [repository root]
+    python3 tools/figures/make_animation_sheet.py --strip ANIMATION [CHARACTER SKIN] [repository root]
 
 With --strip it writes assets/scenes/AnimationStrip.json instead (not part of the game; delete it
-after use): one animation as a strip of frames 0.1 s apart, for a screenshot one second in. Each
+after use): one animation of one character (the home officer unless named) as a strip of frames
+0.1 s apart, for a screenshot one second in. Each
 frame is a figure whose time scale is its frame's time, so at 1 s the frames show 0 s, 0.1 s, ...
 """
 
@@ -67,11 +68,12 @@ def strip(root, name, skin, body="RegularCop", per_row=10, step=0.1):
 
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--strip":
+        import make_sheet
         args = sys.argv[2:]
         name = args[0]
         skin = args[1] if len(args) > 1 else "charPAULy"
         root = args[2] if len(args) > 2 else os.path.join(os.path.dirname(__file__), "..", "..")
-        strip(root, name, skin)
+        strip(root, name, skin, make_sheet.body_of(skin))
         return
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     groups = [("RegularCop", "charPAMx", animations(root, "RegularCop")),
