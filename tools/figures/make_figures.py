@@ -66,7 +66,7 @@ CROOKS = {
     "charGUYy": ("RegularCrookMale", False, "light", ("short", "blond"), {"glasses": "mask"}, C("crook.white"),
                  "stripes", ("crookcap", C("crook.hatGreen"))),
     "charGERDy": ("RegularCrookMale", False, "brown", ("bald", "black"), {"glasses": "mask", "facial": ("beard", "black")},
-                  C("crook.orange"), "zip", ("headband", C("crook.hatBlue"))),
+                  C("crook.orange"), "stripes", ("headband", C("crook.hatBlue"))),
     "charGISELAx": ("RegularCrookFemale", True, "fair", ("long", "purple"), {"glasses": "mask"}, C("crook.white"),
                     "stripes", ("beanie", C("accent.pink"))),
 }
