@@ -5,6 +5,8 @@ negative angle swings a limb forward (to the left) and a positive one back. Ever
 animation ends on the pose it starts with.
 """
 
+import motion
+
 EASE = "InOutSine"
 
 
@@ -121,18 +123,32 @@ def shock_face(a, t0=0.0):
     return a.show("eyes", (t0, "eyes-wide")).show("mouth", (t0, "mouth-o"))
 
 
-def cop_animations():
+def _cop_raw():
     A_ = {}
+    # The home officer's and the station's idles: a breath, a settle of the weight, a blink (a
+    # double one now and then), the head tilting towards whoever watches.
     a = breathe(A(3.0), 0.02)
-    blink_keys(a, [1.4, 2.6])
+    a.rot("head", (0, 0), (0.7, -4), (1.05, 1.5, "OutBack"), (1.9, 0), (3.0, 0))
+    a.rot("torso", (0, 0), (1.5, 1.2), (3.0, 0))
+    blink_keys(a, [0.8, 2.1, 2.36])
     A_["blink"] = a
     a = breathe(A(2.4), 0.02)
+    a.move("hip", (0, 0, 0), (0.6, 0.015, -0.012), (1.5, -0.01, 0), (2.4, 0, 0))
+    a.rot("torso", (0, 0), (0.6, -1.5), (1.5, 1.5), (2.4, 0))
+    a.rot("head", (0, 0), (0.6, 3), (1.5, -3), (2.4, 0))
+    blink_keys(a, [1.2])
     A_["stand"] = a
     a = breathe(A(3.0), 0.015)
-    blink_keys(a, [1.8])
+    a.rot("head", (0, 0), (1.5, 2.5), (3.0, 0))
+    blink_keys(a, [0.9, 1.8])
     A_["stand-blink"] = a
     A_["walk"] = walk()
+    # a little squash on every footfall
+    motion.squash(A_["walk"], (0, 1.025, 0.975), (0.2, 0.99, 1.015), (0.4, 1.025, 0.975), (0.6, 0.99, 1.015),
+                  (0.8, 1.025, 0.975))
     A_["run"] = run()
+    motion.squash(A_["run"], (0, 1.05, 0.95), (0.125, 0.97, 1.04), (0.25, 1.05, 0.95), (0.375, 0.97, 1.04),
+                  (0.5, 1.05, 0.95))
     a = run(0.5, lean=4)
     a.rot("head", (0, 28), (0.5, 28))
     a.show("mouth", (0, "mouth-open"))
@@ -152,6 +168,7 @@ def cop_animations():
     a.rot("armF", (0, 0), (0.18, 40), (0.45, -160), (0.9, 0))
     a.rot("armB", (0, 0), (0.18, 40), (0.45, 160), (0.9, 0))
     a.show("mouth", (0, "mouth-open"), (0.8, "mouth-smile"))
+    motion.hop_squash(a, 0.18, 0.3, 0.74)
     A_["jump-on"] = a
     a = A(0.8)
     a.move("hip", (0, 0, 0), (0.15, 0, -0.15), (0.4, 0, 0.8, "OutQuad"), (0.65, 0, 0, "InQuad"), (0.8, 0, 0))
@@ -162,6 +179,7 @@ def cop_animations():
     a.rot("armF", (0, 0), (0.4, -170), (0.8, 0))
     a.rot("armB", (0, 0), (0.4, 170), (0.8, 0))
     a.show("eyes", (0, "eyes-happy"), (0.7, "eyes-open")).show("mouth", (0, "mouth-laugh"), (0.7, "mouth-smile"))
+    motion.hop_squash(a, 0.15, 0.26, 0.65)
     A_["jump"] = a
     a = A(0.7)
     a.move("hip", (0, 0, 0), (0.15, 0, -0.12), (0.35, 0, 0.5, "OutQuad"), (0.55, 0, 0.2, "InQuad"), (0.7, 0, 0.1))
@@ -171,6 +189,7 @@ def cop_animations():
     a.rot("thighB", (0, 0), (0.35, -50), (0.7, -80))
     a.rot("shinB", (0, 0), (0.35, 70), (0.7, 80))
     a.rot("armF", (0, 0), (0.35, -90), (0.7, -40))
+    motion.hop_squash(a, 0.15, 0.25, 0.55, 0.8)
     A_["hop-in"] = a
 
     a = A(0.6)
@@ -206,13 +225,19 @@ def cop_animations():
     a.show("bubble", (0, "bubble-exclaim"))
     shock_face(a)
     A_["panic"] = a
-    a = A(0.6)
-    a.rot("torso", (0, -6), (0.15, 6), (0.3, -6), (0.45, 6), (0.6, -6))
-    a.rot("head", (0, 8), (0.15, -4), (0.3, 8), (0.45, -4), (0.6, 8))
-    a.rot("armF", (0, 30), (0.3, 40), (0.6, 30)).rot("foreF", (0, -120), (0.6, -120))
-    a.rot("armB", (0, -30), (0.3, -40), (0.6, -30)).rot("foreB", (0, -120), (0.6, -120))
-    a.bob("hip", 0.05, 2)
-    a.show("eyes", (0, "eyes-happy")).show("mouth", (0, "mouth-laugh"))
+    a = A(0.8)
+    # the touch: squashed at once, springing up tall, then giggling from side to side
+    motion.squash(a, (0, 1, 1), (0.05, 1.14, 0.86, "OutQuad"), (0.18, 0.93, 1.09, "OutBack"), (0.32, 1.03, 0.98),
+                  (0.45, 1, 1), (0.8, 1, 1))
+    a.rot("torso", (0, 0), (0.05, 4), (0.2, -7, "OutBack"), (0.35, 6), (0.5, -6), (0.65, 4), (0.8, 0))
+    a.rot("head", (0, 0), (0.05, -6), (0.2, 10, "OutBack"), (0.35, -6), (0.5, 8), (0.65, -4), (0.8, 0))
+    a.rot("armF", (0, 0), (0.05, 10), (0.2, 40, "OutBack"), (0.5, 30), (0.8, 0))
+    a.rot("foreF", (0, 0), (0.2, -120, "OutBack"), (0.6, -115), (0.8, 0))
+    a.rot("armB", (0, 0), (0.05, -10), (0.2, -40, "OutBack"), (0.5, -30), (0.8, 0))
+    a.rot("foreB", (0, 0), (0.2, -120, "OutBack"), (0.6, -115), (0.8, 0))
+    a.move("hip", (0, 0, 0), (0.05, 0, -0.05), (0.2, 0, 0.05, "OutQuad"), (0.35, 0, 0), (0.5, 0, 0.03), (0.8, 0, 0))
+    a.show("eyes", (0, "eyes-wide"), (0.1, "eyes-happy"), (0.75, "eyes-open"))
+    a.show("mouth", (0, "mouth-o"), (0.1, "mouth-laugh"), (0.75, "mouth-smile"))
     A_["tickle"] = a
 
     # the masked look: a figure in disguise
@@ -271,6 +296,8 @@ def cop_animations():
     a.rot("thighF", (0, 0), (0.2, -20), (0.4, 0), (0.6, -20), (0.8, 0))
     a.rot("shinF", (0, 0), (0.2, 30), (0.4, 0), (0.6, 30), (0.8, 0))
     a.show("eyes", (0, "eyes-happy")).show("mouth", (0, "mouth-laugh")).show("bubble", (0, "bubble-heart"))
+    motion.squash(a, (0, 1.1, 0.9), (0.08, 0.94, 1.08, "OutQuad"), (0.2, 1, 1), (0.4, 1.1, 0.9),
+                  (0.48, 0.94, 1.08, "OutQuad"), (0.6, 1, 1), (0.8, 1.1, 0.9))
     A_["cheer"] = a
     a = A(1.0)
     a.move("hip", (0, 0, 0), (0.12, 0.1, 0.2, "OutQuad"), (0.3, 0.15, 0), (1.0, 0.15, 0))
@@ -280,31 +307,73 @@ def cop_animations():
     a.scale("head", (0, 1, 1), (0.12, 1.08, 1.12), (0.3, 1, 1))
     a.show("bubble", (0.05, "bubble-exclaim"))
     shock_face(a, 0.05)
+    motion.squash(a, (0, 1, 1), (0.06, 1.08, 0.92), (0.14, 0.9, 1.12, "OutBack"), (0.32, 1.04, 0.97), (0.5, 1, 1))
     A_["shock"] = a
+    # idle-wave: a breath, a dip of the shoulder (wind-up), the arm flies up past the wave and
+    # settles, three waves of the hand, the arm drops with a little bounce.
     a = breathe(A(3.4), 0.02, 2)
-    a.rot("armF", (0, 0), (1.2, 0), (1.45, -155), (1.65, -150), (1.85, -160), (2.05, -150), (2.25, -160), (2.6, 0), (3.4, 0))
-    a.rot("foreF", (0, 0), (1.45, -30), (1.65, 10), (1.85, -40), (2.05, 10), (2.25, -30), (2.6, 0))
-    a.show("mouth", (0, "mouth-smile"), (1.45, "mouth-open"), (2.5, "mouth-smile"))
-    blink_keys(a, [0.6, 3.0])
+    a.rot("armF", (0, 0), (1.0, 0), (1.25, 18, "InQuad"), (1.5, -150, "OutBack"), (1.62, -140), (2.5, -140),
+          (2.75, 8, "InOutQuad"), (2.92, -4), (3.05, 0), (3.4, 0))
+    a.rot("foreF", (0, 0), (1.25, 10), (1.5, -55, "OutBack"), (1.7, 8), (1.9, -55), (2.1, 8), (2.3, -55),
+          (2.5, 0), (3.4, 0))
+    a.rot("torso", (0, 0), (1.0, 0), (1.25, -4), (1.5, 5, "OutBack"), (2.5, 3), (2.9, -1.5), (3.1, 0), (3.4, 0))
+    a.rot("head", (0, 0), (1.25, -5), (1.5, 8, "OutBack"), (2.5, 6), (2.9, -2), (3.1, 0), (3.4, 0))
+    motion.squash(a, (0, 1, 1), (1.2, 1, 1), (1.3, 1.05, 0.95), (1.5, 0.97, 1.04, "OutBack"), (1.7, 1, 1),
+                  (3.4, 1, 1))
+    a.show("mouth", (0, "mouth-smile"), (1.3, "mouth-open"), (2.55, "mouth-smile"))
+    a.show("eyes", (0, "eyes-open"), (0.6, "eyes-closed"), (0.72, "eyes-open"), (1.5, "eyes-happy"),
+           (2.55, "eyes-open"), (3.1, "eyes-closed"), (3.22, "eyes-open"))
     A_["idle-wave"] = a
-    a = A(2.4)
-    a.rot("armF", (0, -80), (0.8, -60), (1.6, -100), (2.4, -80)).rot("foreF", (0, 0), (2.4, 0))
-    a.rot("head", (0, 0), (0.8, 6), (1.6, -8), (2.4, 0))
-    a.rot("torso", (0, 0), (0.8, 3), (1.6, -3), (2.4, 0))
-    a.show("prop", (0, "prop-flashlight")).show("mouth", (0, "mouth-o"))
+    # idle-flashlight: reach down to the belt, pull the torch up with a pop, sweep the beam left
+    # and right with the head following, then tuck it away again.
+    a = A(2.8)
+    a.rot("armF", (0, 0), (0.25, 22, "InQuad"), (0.5, -92, "OutBack"), (1.1, -66), (1.7, -106), (2.2, -84),
+          (2.45, 14, "InOutQuad"), (2.62, -4), (2.8, 0))
+    a.rot("foreF", (0, 0), (0.25, -20), (0.5, 8, "OutBack"), (2.2, 0), (2.45, -20), (2.8, 0))
+    a.rot("head", (0, 0), (0.25, -6), (0.55, 4, "OutBack"), (1.1, 9), (1.7, -10), (2.2, 0), (2.8, 0))
+    a.rot("torso", (0, 0), (0.25, -5), (0.55, 3, "OutBack"), (1.1, 4), (1.7, -4), (2.3, 0), (2.8, 0))
+    motion.squash(a, (0, 1, 1), (0.25, 1.05, 0.95), (0.5, 0.97, 1.04, "OutBack"), (0.7, 1, 1), (2.8, 1, 1))
+    a.rot("prop", (0, 85), (2.8, 85))  # the torch points where the arm points
+    a.show("prop", (0, None), (0.3, "prop-flashlight"), (2.45, None))
+    a.show("eyes", (0, "eyes-open"), (0.5, "eyes-wide"), (2.2, "eyes-open"), (2.5, "eyes-closed"), (2.62, "eyes-open"))
+    a.show("mouth", (0, "mouth-smile"), (0.5, "mouth-o"), (2.3, "mouth-smile"))
     A_["idle-flashlight"] = a
-    a = A(2.4)
-    a.rot("armF", (0, -30), (0.5, -150), (0.9, -130), (1.3, -150), (1.7, -130), (2.4, -30))
-    a.rot("foreF", (0, -60), (0.5, -80), (2.4, -60))
-    a.show("prop", (0, "prop-donut"))
-    a.show("mouth", (0, "mouth-smile"), (0.5, "mouth-chew"), (0.7, "mouth-smile"), (0.9, "mouth-chew"),
-           (1.1, "mouth-smile"), (1.3, "mouth-chew"), (1.5, "mouth-smile"))
-    a.show("eyes", (0, "eyes-open"), (0.5, "eyes-happy"), (1.8, "eyes-open"))
+    # idle-donut: out of the pocket, up to the mouth with a pop, three happy bites with the head
+    # bobbing (a squash on each bite), the last crumbs, the hand back down.
+    a = A(2.8)
+    a.rot("armF", (0, 0), (0.2, 20, "InQuad"), (0.5, -150, "OutBack"), (0.75, -132), (0.95, -150), (1.2, -132),
+          (1.4, -150), (1.65, -132), (2.2, -40), (2.45, 10, "InOutQuad"), (2.62, -3), (2.8, 0))
+    a.rot("foreF", (0, 0), (0.2, -10), (0.5, -106, "OutBack"), (0.75, -96), (0.95, -106), (1.2, -96), (1.4, -106),
+          (1.65, -96), (2.2, -60), (2.45, -10), (2.8, 0))
+    a.rot("head", (0, 0), (0.2, -4), (0.5, -8), (0.62, 5), (0.85, -6), (1.07, 5), (1.3, -6), (1.52, 5), (1.8, 0),
+          (2.2, 3), (2.8, 0))
+    a.scale("head", (0, 1, 1), (0.55, 1, 1), (0.62, 1.07, 0.93), (0.75, 1, 1), (1.0, 1, 1), (1.07, 1.07, 0.93),
+            (1.2, 1, 1), (1.45, 1, 1), (1.52, 1.07, 0.93), (1.65, 1, 1), (2.8, 1, 1))
+    a.show("prop", (0, None), (0.25, "prop-donut"), (2.3, None))
+    a.show("mouth", (0, "mouth-smile"), (0.5, "mouth-open"), (0.62, "mouth-chew"), (0.8, "mouth-smile"),
+           (0.95, "mouth-open"), (1.07, "mouth-chew"), (1.25, "mouth-smile"), (1.4, "mouth-open"), (1.52, "mouth-chew"),
+           (1.75, "mouth-laugh"), (2.3, "mouth-smile"))
+    a.show("eyes", (0, "eyes-open"), (0.5, "eyes-happy"), (2.0, "eyes-open"), (2.5, "eyes-closed"), (2.62, "eyes-open"))
+    breathe(a, 0.02)
     A_["idle-donut"] = a
-    a = A(3.0)
-    a.rot("armF", (0, 0), (0.4, -160), (2.6, -160), (3.0, 0)).rot("foreF", (0, 0), (0.4, -80), (2.6, -80), (3.0, 0))
-    a.rot("head", (0, 0), (0.6, 10), (1.3, -12), (2.0, 10), (2.6, 0), (3.0, 0))
-    a.rot("torso", (0, 0), (1.3, 4), (2.0, -4), (3.0, 0))
+    # idle-look: hands behind the back, a little crouch, then up on the toes leaning forward to
+    # peer left and right (the head overshoots and settles each way), and back down with a bounce.
+    a = A(3.2)
+    a.rot("armF", (0, 0), (0.25, -10), (0.55, 38, "OutBack"), (2.6, 34), (2.85, -6, "InOutQuad"), (3.0, 2), (3.2, 0))
+    a.rot("foreF", (0, 0), (0.25, 0), (0.55, -75, "OutBack"), (2.6, -70), (2.85, 0), (3.2, 0))
+    a.rot("armB", (0, 0), (0.25, -8), (0.55, 30, "OutBack"), (2.6, 28), (2.85, -4, "InOutQuad"), (3.2, 0))
+    a.rot("foreB", (0, 0), (0.55, -70, "OutBack"), (2.6, -66), (2.85, 0), (3.2, 0))
+    a.rot("head", (0, 0), (0.25, -4), (0.6, 2), (0.95, 14, "OutBack"), (1.5, 12), (1.85, -12, "OutBack"), (2.35, -10),
+          (2.65, 2, "OutBack"), (2.9, 0), (3.2, 0))
+    a.rot("torso", (0, 0), (0.25, -3), (0.6, 9, "OutBack"), (0.95, 5), (1.5, 6), (1.85, 10, "OutBack"),
+          (2.4, 8), (2.7, -1), (2.95, 0), (3.2, 0))
+    a.move("hip", (0, 0, 0), (0.25, 0, -0.05), (0.6, 0, 0.05, "OutBack"), (2.5, 0, 0.04), (2.7, 0, -0.03),
+           (2.9, 0, 0), (3.2, 0, 0))
+    motion.squash(a, (0, 1, 1), (0.25, 1.06, 0.94), (0.6, 0.96, 1.05, "OutBack"), (0.8, 1, 1.02), (2.5, 1, 1.02),
+                  (2.7, 1.06, 0.94), (2.9, 1, 1), (3.2, 1, 1))
+    a.show("eyes", (0, "eyes-open"), (0.95, "eyes-wide"), (1.4, "eyes-open"), (1.85, "eyes-wide"), (2.3, "eyes-open"),
+           (2.7, "eyes-happy"), (3.1, "eyes-open"))
+    a.show("mouth", (0, "mouth-smile"), (0.95, "mouth-o"), (2.6, "mouth-smile"))
     A_["idle-look"] = a
 
     def sit(a):
@@ -335,6 +404,7 @@ def cop_animations():
     a.rot("thighB", (0, -80), (0.3, -20), (0.6, 0)).rot("shinB", (0, 80), (0.3, 40), (0.6, 0))
     a.rot("armF", (0, 0), (0.3, -120), (0.8, 0)).rot("armB", (0, 0), (0.3, 120), (0.8, 0))
     a.show("mouth", (0, "mouth-open"), (0.7, "mouth-smile"))
+    motion.hop_squash(a, 0.05, 0.16, 0.6)
     A_["sit-hop-off"] = a
     a = A(2.0)
     a.rot("armF", (0, 0), (0.3, -170), (1.7, -170), (2.0, 0))
@@ -362,6 +432,7 @@ def cop_animations():
     a.rot("armB", (0, 0), (0.2, -90), (0.5, -60), (0.8, -60)).rot("foreB", (0, 0), (0.5, -60), (0.8, -60))
     a.rot("torso", (0, 0), (0.2, 10), (0.8, 0))
     a.show("eyes", (0, "eyes-wide"), (0.5, "eyes-happy")).show("mouth", (0, "mouth-o"), (0.5, "mouth-laugh"))
+    motion.squash(a, (0, 1, 1), (0.22, 1.09, 0.91, "OutBack"), (0.38, 0.97, 1.03), (0.55, 1, 1))
     A_["catch"] = a
     a = A(0.8)
     a.rot("armF", (0, 0), (0.3, 20), (0.8, -160)).rot("foreF", (0, 0), (0.3, -30), (0.8, -150))
@@ -382,7 +453,7 @@ def cop_animations():
 
 
 def crook_animations():
-    c = cop_animations()
+    c = _cop_raw()
     out = {k: c[k] for k in ("blink", "walk", "idle", "wave", "tickle", "cheer", "shock", "run", "stand")}
     a = run(0.5)
     a.rot("armB", (0, 165), (0.25, 160), (0.5, 165)).rot("foreB", (0, 40), (0.5, 40))
@@ -400,6 +471,7 @@ def crook_animations():
     a.rot("armB", (0, 165), (1.0, 165)).rot("armF", (0, 0), (0.12, -150), (1.0, -120))
     a.show("loot", (0, "loot")).show("bubble", (0.05, "bubble-exclaim"))
     shock_face(a, 0.05)
+    motion.squash(a, (0, 1, 1), (0.06, 1.08, 0.92), (0.14, 0.9, 1.12, "OutBack"), (0.32, 1.04, 0.97), (0.5, 1, 1))
     out["lootshock"] = a
     a = A(0.8)
     a.move("hip", (0, 0, 0), (0.15, 0, -0.15), (0.4, 0, 0.8, "OutQuad"), (0.65, 0, 0, "InQuad"), (0.8, 0, 0))
@@ -407,8 +479,38 @@ def crook_animations():
     a.rot("thighB", (0, 0), (0.4, -20), (0.8, 0)).rot("shinB", (0, 0), (0.4, 80), (0.8, 0))
     a.rot("armB", (0, 165), (0.8, 165)).rot("armF", (0, 0), (0.4, -160), (0.8, 0))
     a.show("loot", (0, "loot")).show("mouth", (0, "mouth-laugh"))
+    motion.hop_squash(a, 0.15, 0.26, 0.65)
     out["lootjump"] = a
-    return out
+    return finish(out)
+
+
+# One-shots come to rest at their end; everything else may loop.
+ONE_SHOTS = {"jump-on", "jump", "hop-in", "mask-off", "mask-throw", "shock", "sit-pick-up", "sit-hop-off", "stumble",
+             "catch", "radio-pull", "lootshock", "idle-wave", "idle-flashlight", "idle-donut", "idle-look",
+             "idle-scratch", "idle-nosepick"}
+# Gestures whose big moves get a wind-up and an overshoot (the home idles are written that way).
+GESTURES = {"ask", "mask-off", "mask-throw", "catch", "radio-pull", "idle-scratch", "idle-nosepick", "sit-pick-up",
+            "stumble", "lure-up", "shoot", "jump-on", "jump", "hop-in", "sit-hop-off", "lootshock", "lootjump", "shock"}
+GESTURE_BONES = ("armF", "armB", "foreF", "foreB", "torso", "head", "thighF", "thighB")
+# Loops a figure stands in: they breathe and blink.
+IDLES = {"blink", "stand", "stand-blink", "idle", "sit", "radio-stand", "stand-mask", "stand-mask-off", "lure-level",
+         "ask", "wave", "radio-talk", "lure-up", "shoot", "idle-scratch", "idle-nosepick"}
+
+
+def finish(anims):
+    for name, a in anims.items():
+        if name in GESTURES:
+            motion.anticipate(a, GESTURE_BONES)
+        if name in IDLES:
+            motion.breathe_into(a)
+            if "eyes" not in a.slots or name in ("ask", "radio-talk", "lure-up", "shoot", "wave"):
+                motion.blink_into(a, [0.7 + 2.3 * i for i in range(int(a.duration / 2.3) + 1) if 0.7 + 2.3 * i < a.duration - 0.2])
+        motion.follow_through(a, loop=name not in ONE_SHOTS)
+    return anims
+
+
+def cop_animations():
+    return finish(_cop_raw())
 
 
 def badge_animations():

@@ -14,6 +14,7 @@ import sys
 
 import art
 import animations
+from art import C, palette
 
 PPU = 100.0  # art units per world unit
 UI_SCALE = 100.0  # canvas units per world unit: interface figures are drawn in canvas units
@@ -35,71 +36,91 @@ BODIES = {
                                upperArm=25, foreArm=23, handR=9),
 }
 
-SKIN = {"light": "#ffe0c4", "fair": "#f7cfae", "tan": "#e3a77a", "brown": "#b87a50", "dark": "#8a5636",
-        "pale": "#fff0e2"}
-HAIR = {"red": "#e8590c", "black": "#3a3045", "blond": "#ffd43b", "brown": "#8d5a2b", "grey": "#ced4da",
-        "ginger": "#f08c00", "purple": "#9c36b5", "dark": "#4a3b2c"}
+SKIN = palette.group("skin")
+HAIR = palette.group("hair")
 
-# Officers: body, female, skin tone, hair (style, colour), face extras.
+# Officers: body, female, skin tone, hair (style, colour), headwear, gear, face extras. Every officer
+# differs from every other in at least two of body, hair, headwear and gear (checked below).
 COPS = {
-    "charPAMx": ("RegularCop", True, "light", ("ponytail", "red"), {}),
-    "charPARKERy": ("RegularCop", False, "dark", ("short", "black"), {"facial": ("moustache", "black")}),
-    "charPAULy": ("RegularCop", False, "fair", ("spiky", "blond"), {}),
-    "charPEDROy": ("RegularCop", False, "tan", ("curly", "black"), {"facial": ("moustache", "dark")}),
-    "charPETRAx": ("RegularCop", True, "brown", ("bun", "black"), {}),
-    "charPINAx": ("RegularCop", True, "fair", ("bob", "brown"), {"glasses": "round"}),
-    "charPOLLYx": ("RegularCop", True, "dark", ("puffs", "black"), {}),
-    "charBERTAx": ("BigCop", True, "light", ("curly", "grey"), {"glasses": "round"}),
-    "charBROCKy": ("BigCop", False, "tan", ("bald", "brown"), {"facial": ("beard", "brown")}),
-    "charTIMy": ("TallCop", False, "pale", ("short", "ginger"), {"glasses": "round"}),
+    "charPAMx": ("RegularCop", True, "light", ("ponytail", "red"), "cap", "whistle", {}),
+    "charPARKERy": ("RegularCop", False, "dark", ("short", "black"), "peaked", "badge",
+                    {"facial": ("moustache", "black")}),
+    "charPAULy": ("RegularCop", False, "fair", ("spiky", "blond"), "cap", "radio", {}),
+    "charPEDROy": ("RegularCop", False, "tan", ("curly", "black"), "helmet", "bag", {"facial": ("moustache", "dark")}),
+    "charPETRAx": ("RegularCop", True, "brown", ("bun", "black"), "beret", "scarf", {}),
+    "charPINAx": ("RegularCop", True, "fair", ("bob", "auburn"), "peaked", "bag", {"glasses": "round"}),
+    "charPOLLYx": ("RegularCop", True, "deep", ("puffs", "black"), None, "badge", {}),
+    "charBERTAx": ("BigCop", True, "light", ("curly", "grey"), "beret", "badge", {"glasses": "round"}),
+    "charBROCKy": ("BigCop", False, "tan", ("bald", "brown"), "helmet", "radio", {"facial": ("beard", "brown")}),
+    "charTIMy": ("TallCop", False, "pale", ("short", "ginger"), "peaked", "whistle", {"glasses": "round"}),
 }
+HEADWEAR = {"cap": "cap-Default", "peaked": "peaked", "helmet": "helmet", "beret": "beret"}
+GEAR = ["radio", "badge", "bag", "whistle", "scarf"]
 # Crooks: body, female, skin, hair, extras, shirt colour, shirt detail, hat (kind, colour).
 CROOKS = {
     "charGUSTAVy": ("BigCrook", False, "fair", ("short", "brown"),
-                    {"facial": ("stubble", None), "glasses": "mask"}, "#f1f3f5", "stripes", ("beanie", "#e03131")),
-    "charGARRYy": ("BossCrook", False, "tan", ("short", "black"), {"facial": ("moustache", "black")}, "#7048e8",
-                   "suit", ("fedora", None)),
-    "charGUYy": ("RegularCrookMale", False, "light", ("short", "blond"), {"glasses": "mask"}, "#f1f3f5", "stripes",
-                 ("crookcap", "#37b24d")),
+                    {"facial": ("stubble", None), "glasses": "mask"}, C("crook.white"), "stripes",
+                    ("beanie", C("crook.hatRed"))),
+    "charGARRYy": ("BossCrook", False, "tan", ("short", "black"), {"facial": ("moustache", "black")},
+                   C("crook.violet"), "suit", ("fedora", None)),
+    "charGUYy": ("RegularCrookMale", False, "light", ("short", "blond"), {"glasses": "mask"}, C("crook.white"),
+                 "stripes", ("crookcap", C("crook.hatGreen"))),
     "charGERDy": ("RegularCrookMale", False, "brown", ("bald", "black"), {"glasses": "mask", "facial": ("beard", "black")},
-                  "#ffa94d", "zip", ("headband", "#1c7ed6")),
-    "charGISELAx": ("RegularCrookFemale", True, "fair", ("long", "purple"), {"glasses": "mask"}, "#f1f3f5", "stripes",
-                    None),
+                  C("crook.orange"), "stripes", ("headband", C("crook.hatBlue"))),
+    "charGISELAx": ("RegularCrookFemale", True, "fair", ("long", "purple"), {"glasses": "mask"}, C("crook.white"),
+                    "stripes", ("beanie", C("accent.pink"))),
 }
 # Wanted line-ups: six outfits per crook that differ at a glance (shirt, pattern, hat, eyewear).
 OUTFITS = [
-    dict(shirt="#f1f3f5", detail="stripes", hat=("beanie", "#e03131"), glasses="mask"),
-    dict(shirt="#ffd43b", detail="dots", hat=("crookcap", "#1c7ed6"), glasses="sunglasses"),
-    dict(shirt="#51cf66", detail="zip", hat=None, glasses="mask"),
-    dict(shirt="#ff8787", detail="stripes", hat=("headband", "#7048e8"), glasses=None),
-    dict(shirt="#74c0fc", detail="suit", hat=("fedora", None), glasses="sunglasses"),
-    dict(shirt="#e599f7", detail="dots", hat=("beanie", "#f08c00"), glasses=None),
+    dict(shirt=C("crook.white"), detail="stripes", hat=("beanie", C("crook.hatRed")), glasses="mask"),
+    dict(shirt=C("crook.yellow"), detail="dots", hat=("crookcap", C("crook.hatBlue")), glasses="sunglasses"),
+    dict(shirt=C("crook.green"), detail="zip", hat=None, glasses="mask"),
+    dict(shirt=C("crook.coral"), detail="stripes", hat=("headband", C("crook.violet")), glasses=None),
+    dict(shirt=C("crook.blue"), detail="suit", hat=("fedora", None), glasses="sunglasses"),
+    dict(shirt=C("crook.lilac"), detail="dots", hat=("beanie", C("crook.hatOrange")), glasses=None),
 ]
 WANTED = ["charGUSTAVy", "charGARRYy", "charGISELAx", "charGERDy"]
 
 UNIFORMS = {  # shirt, trousers, detail
-    "uniform1": ("#4c6ef5", "#22316e", "cop1"),
-    "uniform2": ("#343a40", "#212529", "cop2"),
-    "uniform3": ("#a5d8ff", "#364fc7", "cop3"),
+    "uniform1": (C("uniform.shirt"), C("uniform.trousers"), "cop1"),
+    "uniform2": (C("uniform.night"), C("uniform.nightTrousers"), "cop2"),
+    "uniform3": (C("uniform.sky"), C("uniform.skyTrousers"), "cop3"),
 }
 HELMETS = ["Default", "Bronze", "Silver", "Gold"]
 LOOT = ["Donuts", "Dollars", "Goldbars", "Paintings"]
-# Generic drivers: the male big builds and female regular ones.
+# Generic drivers: the male big builds and female regular ones; headwear and gear as the officers.
 DRIVERS = {
-    "figure-big2": (False, "tan", ("short", "black"), {}),
-    "figure-big3": (False, "light", ("bald", "brown"), {"facial": ("beard", "brown")}),
-    "figure-regular1": (True, "fair", ("ponytail", "brown"), {}),
-    "figure-regular2": (True, "dark", ("bob", "black"), {}),
+    "figure-big2": (False, "tan", ("short", "black"), "cap", "radio", {}),
+    "figure-big3": (False, "light", ("bald", "brown"), "helmet", "bag", {"facial": ("beard", "brown")}),
+    "figure-regular1": (True, "fair", ("ponytail", "brown"), "beret", "whistle", {}),
+    "figure-regular2": (True, "dark", ("bob", "black"), "peaked", "scarf", {}),
 }
+
+
+def look_of(cop):
+    """What tells an officer apart at a glance: body, hair (style and colour), headwear, gear."""
+    body, _female, _tone, hair, headwear, gear, _extras = cop
+    return (body, hair, headwear, gear)
+
+
+def check_officers_differ(cops):
+    """Every pair of officers differs in at least two of the four features of look_of."""
+    names = sorted(cops)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            same = sum(x == y for x, y in zip(look_of(cops[a]), look_of(cops[b])))
+            if same > 2:
+                raise SystemExit("make_figures: officers %s and %s look alike: %r" % (a, b, look_of(cops[a])))
+
 
 SLOTS = [
     ("loot", "loot", None), ("armB", "armB", "sleeve"), ("foreB", "foreB", "sleeve"), ("handB", "handB", "hand"),
     ("thighB", "thighB", "leg"), ("shinB", "shinB", "leg"), ("shoeB", "footB", "shoe"),
     ("thighF", "thighF", "leg"), ("shinF", "shinF", "leg"), ("shoeF", "footF", "shoe"),
-    ("torso", "torso", "torso"), ("detail", "torso", "detail"), ("breast", "torso", "breast"),
-    ("hairBack", "head", "hairback"), ("head", "head", "head"), ("eyes", "head", "eyes-open"),
+    ("torso", "torso", "torso"), ("detail", "torso", "detail"), ("breast", "torso", "breast"), ("gear", "torso", "gear"),
+    ("hairBack", "hairBack", "hairback"), ("head", "head", "head"), ("eyes", "head", "eyes-open"),
     ("mouth", "head", "mouth-smile"), ("facial", "head", "facial"), ("hair", "head", "hair"),
-    ("glasses", "head", "glasses"), ("hat", "head", "hat"), ("bubble", "bubble", None),
+    ("glasses", "head", "glasses"), ("hat", "hat", "hat"), ("bubble", "bubble", None),
     ("armF", "armF", "sleeve"), ("foreF", "foreF", "sleeve"), ("prop", "prop", None), ("handF", "handF", "hand"),
 ]
 EYES = ["open", "closed", "wide", "happy"]
@@ -109,6 +130,14 @@ FACIALS = ["moustache", "beard", "stubble"]
 GLASSES = ["round", "sunglasses", "mask"]
 PROPS = ["flashlight", "donut", "radio", "watergun", "mask", "lure", "note"]
 BUBBLES = ["question", "exclaim", "heart", "note"]
+
+
+def HEAD_TOP(b):
+    """Where hats and back hair hang, in world units from the head bone."""
+    return (0.0, round(b["headR"] * 1.55 / PPU, 3))
+
+
+SLOT_ORIGIN = {"hat": HEAD_TOP, "hairBack": HEAD_TOP}
 
 
 def bones(b):
@@ -135,6 +164,9 @@ def bones(b):
         bone("hip", "root", 0, leg),
         bone("torso", "hip", 0, 0, T),
         bone("head", "torso", 0, T - 0.04, r * 2),
+        # hats and back hair hang from the top of the head, so that they can lag behind it
+        bone("hat", "head", *HEAD_TOP(b)),
+        bone("hairBack", "head", *HEAD_TOP(b)),
         bone("bubble", "head", r * 1.0, r * 2.5),
         bone("loot", "torso", w * 0.4, T * 0.85),
         bone("armB", "torso", w * 0.3, sy, b["upperArm"] / PPU),
@@ -190,14 +222,15 @@ class Atlas:
         out.append("</svg>")
         return "\n".join(out)
 
-    def attachment(self, key, image, color=None, sx=1.0):
+    def attachment(self, key, image, color=None, origin=(0.0, 0.0)):
+        """The attachment of a part, placed for a bone at `origin` (world units) from the part's joint."""
         p = self.parts[key]
         px, py = self.places[key]
         bx, by, w, h = p.box
         a = {"image": image,
              "region": [round(px / self.width, 5), round(py / self.height, 5), round(w / self.width, 5),
                         round(h / self.height, 5)],
-             "x": round((bx + w / 2) / PPU, 4), "y": round(-(by + h / 2) / PPU, 4),
+             "x": round((bx + w / 2) / PPU - origin[0], 4), "y": round(-(by + h / 2) / PPU - origin[1], 4),
              "width": round(w / PPU, 4), "height": round(h / PPU, 4)}
         if color:
             a["color"] = color
@@ -232,6 +265,10 @@ def build_atlas(name, b):
     if b["kind"] == "cop":
         for hm in HELMETS:
             at.add(art.hat(b, "cap-" + hm))
+        for hw in HEADWEAR.values():
+            at.add(art.hat(b, hw))
+        for g in GEAR:
+            at.add(art.gear(b, g))
         for u in ("cop1", "cop2", "cop3"):
             at.add(art.torso_detail(b, u))
         for g in ("male", "female"):
@@ -250,15 +287,17 @@ def build_atlas(name, b):
 
 
 class SkinBuilder:
-    def __init__(self, atlas, image):
+    def __init__(self, atlas, image, body):
         self.atlas = atlas
         self.image = image
+        self.body = body
 
-    def att(self, key, color=None):
-        return self.atlas.attachment(key, self.image, color)
+    def att(self, key, color=None, slot=None):
+        origin = SLOT_ORIGIN[slot](self.body) if slot in SLOT_ORIGIN else (0.0, 0.0)
+        return self.atlas.attachment(key, self.image, color, origin)
 
-    def person(self, female, tone, hair, extras, shirt, trousers, shoes="#343a40", detail=None, hat=None,
-               breast=None):
+    def person(self, female, tone, hair, extras, shirt, trousers, shoes=C("uniform.night"), detail=None, hat=None,
+               breast=None, gear=None):
         s = {}
 
         def put(slot, name, a):
@@ -272,7 +311,7 @@ class SkinBuilder:
         if key in self.atlas.parts:
             put("hair", "hair", self.att(key, SKIN[tone] if style == "bald" else HAIR[colour]))
         if "hairback-" + style in self.atlas.parts:
-            put("hairBack", "hairback", self.att("hairback-" + style, HAIR[colour]))
+            put("hairBack", "hairback", self.att("hairback-" + style, HAIR[colour], "hairBack"))
         if female:
             for e in EYES:
                 put("eyes", "eyes-" + e, self.att("eyes-%s-lash" % e))
@@ -294,9 +333,11 @@ class SkinBuilder:
             put("detail", "detail", self.att("detail-" + detail))
         if hat:
             kind, c = hat
-            put("hat", "hat", self.att("hat-" + kind, c))
+            put("hat", "hat", self.att("hat-" + kind, c, "hat"))
         if breast:
             put("breast", "breast", self.att("breast-" + breast))
+        if gear:
+            put("gear", "gear", self.att("gear-" + gear))
         return s
 
 
@@ -315,10 +356,10 @@ def uniform_skin(sb, name):
 
 
 def figure(name, b, at, image):
-    sb = SkinBuilder(at, image)
+    sb = SkinBuilder(at, image, b)
     skins = {}
     # The default skin: a plain figure, plus every face, prop and bubble the animations name.
-    d = sb.person(False, "light", ("short", "brown"), {}, "#adb5bd", "#495057")
+    d = sb.person(False, "light", ("short", "brown"), {}, C("neutral.grey"), C("neutral.dark"))
     for e in EYES:
         d.setdefault("eyes", {})["eyes-" + e] = sb.att("eyes-" + e)
     for m in MOUTHS:
@@ -330,31 +371,32 @@ def figure(name, b, at, image):
     cop = b["kind"] == "cop"
     if cop:
         u_shirt, u_trousers, u_detail = UNIFORMS["uniform1"]
-        for skin, (body, female, tone, hair, extras) in COPS.items():
+        for skin, (body, female, tone, hair, headwear, gear, extras) in COPS.items():
             if body == name:
                 skins[skin] = sb.person(female, tone, hair, extras, u_shirt, u_trousers, detail=u_detail,
-                                        hat=("cap-Default", None), breast=("female" if female else "male") + "-u1")
-        for skin, (female, tone, hair, extras) in DRIVERS.items():
+                                        hat=(HEADWEAR[headwear], None) if headwear else None,
+                                        breast=("female" if female else "male") + "-u1", gear=gear)
+        for skin, (female, tone, hair, headwear, gear, extras) in DRIVERS.items():
             skins[skin] = sb.person(female, tone, hair, extras, u_shirt, u_trousers, detail=u_detail,
-                                    hat=("cap-Default", None))
+                                    hat=(HEADWEAR[headwear], None), gear=gear)
         for u in UNIFORMS:
             skins[u] = uniform_skin(sb, u)
         for g in ("male", "female"):
             for u in ("u1", "u2", "u3"):
                 skins["breast-%s-%s" % (g, u)] = {"breast": {"breast": sb.att("breast-%s-%s" % (g, u))}}
         for h in HELMETS:
-            skins[h] = {"hat": {"hat": sb.att("hat-cap-" + h)}}
+            skins[h] = {"hat": {"hat": sb.att("hat-cap-" + h, slot="hat")}}
     else:
         d["loot"] = {"loot": sb.att("loot-sack")}
         for skin, (body, female, tone, hair, extras, shirt, detail, hat) in CROOKS.items():
             if body != name:
                 continue
-            skins[skin] = sb.person(female, tone, hair, extras, shirt, "#495057", detail=detail, hat=hat)
+            skins[skin] = sb.person(female, tone, hair, extras, shirt, C("crook.trousers"), detail=detail, hat=hat)
             if skin in WANTED:
                 for i, o in enumerate(OUTFITS, 1):
                     ex = dict(extras)
                     ex["glasses"] = o["glasses"]
-                    skins["%s-%d" % (skin, i)] = sb.person(female, tone, hair, ex, o["shirt"], "#495057",
+                    skins["%s-%d" % (skin, i)] = sb.person(female, tone, hair, ex, o["shirt"], C("crook.trousers"),
                                                            detail=o["detail"], hat=o["hat"])
         for lt in LOOT:
             skins["loot" + lt] = {"loot": {"loot": sb.att("loot-" + lt)}}
@@ -427,6 +469,7 @@ def write(path, text):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+    check_officers_differ(COPS)
     for name, b in BODIES.items():
         at = build_atlas(name, b)
         image = "art/characters/%s.svg" % name

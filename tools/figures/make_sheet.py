@@ -68,7 +68,7 @@ def main():
     rows.append([("RegularCop", ["charPOLLYx"], p) for p in poses])
     objects = [{"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
                 "components": [{"type": "Camera", "fields": {"orthographicSize": ROW * len(rows) / 2 + 0.5,
-                                                               "backgroundColor": "#bfe3f5"}}]}]
+                                                               "backgroundColor": mf.C("wall.cream")}}]}]
     top = ROW * (len(rows) - 1) / 2 - 1.0
     for r, row in enumerate(rows):
         left = -SPACING * (len(row) - 1) / 2

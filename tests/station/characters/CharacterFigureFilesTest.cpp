@@ -82,6 +82,47 @@ TEST_F(CharacterFigureFiles, EveryBodyHoldsItsAnimationsAndSkinsInBothVariants) 
     }
 }
 
+// The names the code builds (helmets, uniforms, chest pieces, loot, line-up families) are skins of
+// the figure files that wear them, so a renamed value in the code or the generator shows here.
+TEST_F(CharacterFigureFiles, EverySkinNameTheCodeBuildsExists) {
+    std::vector<std::string> cop;
+    for (const auto& [helmet, name] : engine::EnumEntries<CharacterHelmetId>()) {
+        if (helmet != CharacterHelmetId::None) cop.emplace_back(name);
+    }
+    for (const auto& [uniform, name] : engine::EnumEntries<CharacterUniformId>()) {
+        cop.push_back(CharacterSkinUtils::GetUniformSkinName(uniform));
+        for (const char* base : {"figure-big2", "figure-big3", "charPAMx"}) {
+            cop.push_back(CharacterSkinUtils::GetBreastSkinName(base, uniform));
+        }
+    }
+    std::vector<std::string> crook;
+    for (const auto& [loot, name] : engine::EnumEntries<LootTypeId>()) {
+        if (loot != LootTypeId::None) crook.push_back(CharacterSkinUtils::GetLootSkinText(loot));
+    }
+    for (const AtlasTypeId body : {AtlasTypeId::RegularCop, AtlasTypeId::BigCop, AtlasTypeId::TallCop}) {
+        auto data = engine::SkeletonDataCache::Load("skeletons/" + engine::EnumName(body));
+        ASSERT_TRUE(data);
+        for (const std::string& name : cop) EXPECT_TRUE(data->FindSkin(name)) << engine::EnumName(body) << ": " << name;
+    }
+    for (const CharacterId id : CharacterAttributes::GANGSTERS) {
+        const std::string body = engine::EnumName(CharacterAttributes::GetAtlasTypeId(id));
+        auto data = engine::SkeletonDataCache::Load("skeletons/" + body);
+        ASSERT_TRUE(data) << body;
+        for (const std::string& name : crook) EXPECT_TRUE(data->FindSkin(name)) << body << ": " << name;
+    }
+    for (const auto& [family, name] : engine::EnumEntries<SkinName>()) {
+        bool found = false;
+        for (const auto& row : CharacterAttributes::Table()) {
+            if (CharacterSkinUtils::GetCharacterSkinString(row.id) != name) continue;
+            auto data = engine::SkeletonDataCache::Load("skeletons/" + engine::EnumName(row.atlasType));
+            ASSERT_TRUE(data);
+            for (int i = 1; i <= 6; ++i) EXPECT_TRUE(data->FindSkin(std::string(name) + "-" + std::to_string(i))) << name;
+            found = true;
+        }
+        EXPECT_TRUE(found) << "no character wears the line-up family " << name;
+    }
+}
+
 TEST_F(CharacterFigureFiles, TheTransitionBadgeComesInHoldsAndGoes) {
     engine::LogCapture log;
     auto data = engine::SkeletonDataCache::Load("skeletons/TransitionBadge");
@@ -142,6 +183,32 @@ TEST_F(CharacterFigureFiles, HelmetsUniformsAndOutfitsLookDifferent) {
                                         !SameArt(a.detail, b.detail) + !SameArt(a.glasses, b.glasses);
                 EXPECT_GE(differences, 2) << family << " " << i << " and " << j;
             }
+        }
+    }
+}
+
+// Officers are told apart at a glance: two officers of one body type differ in at least two of
+// hair (style or colour), headwear and what they wear over the uniform; officers of different body
+// types differ by silhouette already.
+TEST_F(CharacterFigureFiles, EveryOfficerDiffersFromEveryOtherOfItsBuild) {
+    for (std::size_t i = 0; i < CharacterAttributes::COPS.size(); ++i) {
+        for (std::size_t j = i + 1; j < CharacterAttributes::COPS.size(); ++j) {
+            const CharacterId a = CharacterAttributes::COPS[i];
+            const CharacterId b = CharacterAttributes::COPS[j];
+            const AtlasTypeId body = CharacterAttributes::GetAtlasTypeId(a);
+            if (body != CharacterAttributes::GetAtlasTypeId(b)) continue;
+            auto data = engine::SkeletonDataCache::Load("skeletons/" + engine::EnumName(body));
+            ASSERT_TRUE(data);
+            const auto part = [&](CharacterId id, const char* slot, const char* name) {
+                const auto skin = data->FindSkin(CharacterSkinUtils::GetCharacterSkinString(id));
+                return skin ? skin->GetAttachment(data->FindSlotIndex(slot), name).get() : nullptr;
+            };
+            const bool hair = !SameArt(part(a, "hair", "hair"), part(b, "hair", "hair")) ||
+                              !SameArt(part(a, "hairBack", "hairback"), part(b, "hairBack", "hairback"));
+            const int differences = hair + !SameArt(part(a, "hat", "hat"), part(b, "hat", "hat")) +
+                                    !SameArt(part(a, "gear", "gear"), part(b, "gear", "gear"));
+            EXPECT_GE(differences, 2) << CharacterSkinUtils::GetCharacterSkinString(a) << " and "
+                                      << CharacterSkinUtils::GetCharacterSkinString(b);
         }
     }
 }
