@@ -6,7 +6,7 @@ frame (tests/scripts/animation-sheet.txt photographs it at several moments).
     python3 tools/figures/make_animation_sheet.py [repository root]
     python3 tools/figures/make_animation_sheet.py --strip ANIMATION [CHARACTER SKIN] [repository root]
 
-With --strip it writes assets/scenes/AnimationStrip.json instead (not part of the game; delete it
+With --strip it writes tools/viewer/scenes/AnimationStrip.json instead (not part of the game; delete it
 after use): one animation of one character (the home officer unless named) as a strip of frames
 0.1 s apart, for a screenshot one second in. Each
 frame is a figure whose time scale is its frame's time, so at 1 s the frames show 0 s, 0.1 s, ...
@@ -60,7 +60,7 @@ def strip(root, name, skin, body="RegularCop", per_row=10, step=0.1):
                                       "components": [{"type": "TextRenderer", "fields": {
                                           "text": "%.1f" % (i * step), "fontSize": 22,
                                           "color": palette.get("outline.ink"), "sortingOrder": 5}}]}]})
-    path = os.path.join(root, "assets", "scenes", "AnimationStrip.json")
+    path = os.path.join(root, "tools", "viewer", "scenes", "AnimationStrip.json")
     with open(path, "w", encoding="utf-8") as out:
         out.write("// Written by tools/figures/make_animation_sheet.py --strip: not part of the game.\n")
         out.write(json.dumps({"objects": objects}, indent=1) + "\n")
