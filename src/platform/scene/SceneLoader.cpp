@@ -234,9 +234,9 @@ private:
             _ctx.SetOwner("transform.scale");
             Vector3 v = transform->localScale();
             const FieldValue value(*s);
-            if (value.IsNumber()) {
-                const auto uniform = static_cast<float>(value.AsDouble());
-                transform->SetLocalScale({uniform, uniform, v.z});
+            if (value.IsNumber() || value.HoldsHugeNumber()) {
+                float uniform = 1.0f;
+                if (FieldCodec<float>::Read(value, uniform, _ctx)) transform->SetLocalScale({uniform, uniform, v.z});
             } else if (value.IsArray() && value.Size() == 2) {
                 Vector2 xy = v.XY();
                 if (FieldCodec<Vector2>::Read(value, xy, _ctx)) transform->SetLocalScale({xy.x, xy.y, v.z});
