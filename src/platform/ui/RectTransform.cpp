@@ -1,5 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -15,6 +19,18 @@ ENGINE_REGISTER_COMPONENT(RectTransform, [](auto& type) { RectTransform::Describ
 
 namespace {
 std::uint64_t g_nextStamp = 1;
+
+// Far beyond any screen or scroll list; larger sizes only ask the renderer for memory it lacks.
+constexpr float MAX_EXTENT = 100000.0f;
+constexpr float MAX_SCALE = 1000.0f;
+
+// `v` within ±limit (a value that is no number: 0); `clamped` tells whether it changed.
+float Bound(float v, float limit, bool& clamped) {
+    if (std::isfinite(v) && std::fabs(v) <= limit) return v;
+    clamped = true;
+    return std::isfinite(v) ? std::clamp(v, -limit, limit) : 0.0f;
+}
+Vector2 Bound(Vector2 v, float limit, bool& clamped) { return {Bound(v.x, limit, clamped), Bound(v.y, limit, clamped)}; }
 
 template <class T>
 bool Change(T& slot, const T& value) {
@@ -123,10 +139,21 @@ void RectTransform::Layout(const RectTransform* parent, const Matrix2D& canvasTo
             size = Vector2{a1.x - a0.x, a1.y - a0.y} + _sizeDelta;
             pivotPosition = Vector2{Lerp(a0.x, a1.x, _pivot.x), Lerp(a0.y, a1.y, _pivot.y)} + _anchoredPosition;
         }
-        const Vector3 offset = t->localPosition();
-        const Vector3 scale = t->localScale();
+        bool clamped = false;
+        size = Bound(size, MAX_EXTENT, clamped);
+        pivotPosition = Bound(pivotPosition, MAX_EXTENT, clamped);
+        const Vector2 offset = Bound(t->localPosition().XY(), MAX_EXTENT, clamped);
+        const Vector3 s = t->localScale();
+        const Vector2 scale = Bound(Vector2{s.x * _feedbackScale, s.y * _feedbackScale}, MAX_SCALE, clamped);
+        const float rotation = Bound(t->localRotation(), 360.0f * 1000.0f, clamped);
+        if (clamped && !_clampLogged) {
+            Log::Warning("[RectTransform] \"{0}\": its size, position, scale or rotation is beyond what a screen "
+                         "shows (size {1} x {2}); drawn clamped",
+                         gameObject()->name(), size.x, size.y);
+        }
+        _clampLogged = clamped;
         toCanvas = parent->_localToCanvas * Matrix2D::TRS(pivotPosition, 0.0f, {1.0f, 1.0f}) *
-                   Matrix2D::TRS(offset.XY(), t->localRotation(), {scale.x * _feedbackScale, scale.y * _feedbackScale});
+                   Matrix2D::TRS(offset, rotation, scale);
     }
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     _localToCanvas = toCanvas;
