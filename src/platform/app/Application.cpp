@@ -8,6 +8,7 @@
 #include "platform/app/Backend.h"
 #include "platform/app/Platform.h"
 #include "platform/app/ScriptDriver.h"
+#include "platform/app/StartCheck.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -88,7 +89,13 @@ bool Application::Start() {
         }
     }
     Log::Info("[Application] Kelvaro {0} on {1}", Platform::Version(), Platform::Name());
-    SceneManager::LoadSceneAsync(_commandLine.scene, LoadSceneMode::Single);
+    const AsyncOperationHandle first = SceneManager::LoadSceneAsync(_commandLine.scene, LoadSceneMode::Single);
+    // Only the main scene must start the game; the demo and scenes opened by name may stand alone.
+    if (_commandLine.scene == CommandLine().scene) {
+        first->OnCompleted([](AsyncOperation& operation) {
+            if (operation.succeeded()) StartCheck::Verify(operation.sceneName());
+        });
+    }
     _lastTicks = SDL_GetPerformanceCounter();
     return true;
 }

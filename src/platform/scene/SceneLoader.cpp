@@ -263,6 +263,13 @@ private:
             if (!IsKnown(it.key(), COMPONENT_KEYS)) Fail(path, name, "unknown key \"" + it.key() + "\"");
         }
         Component* component = fromPrefab ? FieldReadContext::FindComponent(object, *type) : nullptr;
+        const TypeInfo* single = type->singleType();
+        if (!component && single && FieldReadContext::FindComponent(object, *single)) {
+            Fail(path, owner,
+                 (single == type ? "a second " + name : "a " + name + " beside a " + single->name()) +
+                     ", ignored: an object has one " + single->name() + " at most");
+            return;
+        }
         if (!component) {
             if (!type->CanCreate()) {
                 Fail(path, name, "cannot be created (abstract, or without a default constructor)");

@@ -15,7 +15,10 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(RectTransform, [](auto& type) { RectTransform::DescribeFields(type); });
+ENGINE_REGISTER_COMPONENT(RectTransform, [](auto& type) {
+    type.Single();
+    RectTransform::DescribeFields(type);
+});
 
 namespace {
 std::uint64_t g_nextStamp = 1;

@@ -173,6 +173,25 @@ TEST_F(SceneLoaderTest, AFaultSkipsWhatItSpoilsAndTheRestLoads) {
     }
 }
 
+TEST_F(SceneLoaderTest, AComponentThatMayExistOnceKeepsTheFirstAndLogsTheRest) {
+    const auto roots = SceneLoader::LoadText(R"([{"name": "Root", "components": [
+        {"type": "SceneSoloProbe", "fields": {"label": "first"}},
+        {"type": "SceneProbe"},
+        {"type": "SceneSoloProbe", "fields": {"label": "second"}},
+        {"type": "SceneSoloProbeChild", "fields": {"label": "derived"}},
+        {"type": "SceneProbe"}]}])",
+                                             "scenes/Solo.json");
+    ASSERT_EQ(roots.size(), 1u);
+    const auto solos = roots[0]->GetComponents<SceneSoloProbe>();
+    ASSERT_EQ(solos.size(), 1u);
+    EXPECT_EQ(solos[0]->label, "first");
+    EXPECT_EQ(roots[0]->GetComponents<SceneProbe>().size(), 2u) << "others may repeat";
+    EXPECT_EQ(ErrorCount(), 2u) << LogText();
+    EXPECT_TRUE(log.Contains("scenes/Solo.json: \"Root\" components[2]: a second SceneSoloProbe, ignored")) << LogText();
+    EXPECT_TRUE(log.Contains("scenes/Solo.json: \"Root\" components[3]: a SceneSoloProbeChild beside a SceneSoloProbe, ignored"))
+        << LogText();
+}
+
 TEST_F(SceneLoaderTest, MalformedDocumentsLoadNothingAndSaySo) {
     const struct {
         const char* text;
