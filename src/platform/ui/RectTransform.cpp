@@ -29,11 +29,16 @@ constexpr float MAX_SCALE = 1000.0f;
 
 // `v` within ±limit (a value that is no number: 0); `clamped` tells whether it changed.
 float Bound(float v, float limit, bool& clamped) {
-    if (std::isfinite(v) && std::fabs(v) <= limit) return v;
+    if (std::fabs(v) <= limit) return v;
     clamped = true;
-    return std::isfinite(v) ? std::clamp(v, -limit, limit) : 0.0f;
+    return std::isnan(v) ? 0.0f : std::clamp(v, -limit, limit);
 }
 Vector2 Bound(Vector2 v, float limit, bool& clamped) { return {Bound(v.x, limit, clamped), Bound(v.y, limit, clamped)}; }
+// Positions within ±MAX_EXTENT canvas units, scale and turn within ±MAX_SCALE.
+Matrix2D Bound(const Matrix2D& m, bool& clamped) {
+    return {Bound(m.a, MAX_SCALE, clamped),  Bound(m.b, MAX_SCALE, clamped),   Bound(m.c, MAX_SCALE, clamped),
+            Bound(m.d, MAX_SCALE, clamped),  Bound(m.tx, MAX_EXTENT, clamped), Bound(m.ty, MAX_EXTENT, clamped)};
+}
 
 template <class T>
 bool Change(T& slot, const T& value) {
@@ -142,22 +147,20 @@ void RectTransform::Layout(const RectTransform* parent, const Matrix2D& canvasTo
             size = Vector2{a1.x - a0.x, a1.y - a0.y} + _sizeDelta;
             pivotPosition = Vector2{Lerp(a0.x, a1.x, _pivot.x), Lerp(a0.y, a1.y, _pivot.y)} + _anchoredPosition;
         }
-        bool clamped = false;
-        size = Bound(size, MAX_EXTENT, clamped);
-        pivotPosition = Bound(pivotPosition, MAX_EXTENT, clamped);
-        const Vector2 offset = Bound(t->localPosition().XY(), MAX_EXTENT, clamped);
-        const Vector3 s = t->localScale();
-        const Vector2 scale = Bound(Vector2{s.x * _feedbackScale, s.y * _feedbackScale}, MAX_SCALE, clamped);
-        const float rotation = Bound(t->localRotation(), 360.0f * 1000.0f, clamped);
-        if (clamped && !_clampLogged) {
-            Log::Warning("[RectTransform] \"{0}\": its size, position, scale or rotation is beyond what a screen "
-                         "shows (size {1} x {2}); drawn clamped",
-                         gameObject()->name(), size.x, size.y);
-        }
-        _clampLogged = clamped;
+        const Vector3 offset = t->localPosition();
+        const Vector3 scale = t->localScale();
         toCanvas = parent->_localToCanvas * Matrix2D::TRS(pivotPosition, 0.0f, {1.0f, 1.0f}) *
-                   Matrix2D::TRS(offset, rotation, scale);
+                   Matrix2D::TRS(offset.XY(), t->localRotation(), {scale.x * _feedbackScale, scale.y * _feedbackScale});
     }
+    bool clamped = false;
+    size = Bound(size, MAX_EXTENT, clamped);
+    toCanvas = Bound(toCanvas, clamped);
+    if (clamped && !_clampLogged) {
+        Log::Warning("[RectTransform] \"{0}\": its size, position or scale is beyond what a screen shows; drawn "
+                     "clamped",
+                     gameObject()->name());
+    }
+    _clampLogged = clamped;
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     _localToCanvas = toCanvas;
     _localToPixels = canvasToPixels * toCanvas;

@@ -159,8 +159,6 @@ TextureHandle Rasterise(TextTypesetter& typesetter, const TypesetBlock& block, f
     std::string scratch;
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         const TypesetLine& line = block.lines[i];
-        // Lines below the part a texture holds would only be rendered to be clipped.
-        if (static_cast<long long>(i) * block.linePitch >= height) break;
         const int x = static_cast<int>(std::lround(alignX * static_cast<float>(block.width - line.width)));
         const int baseline = static_cast<int>(i) * block.linePitch + block.ascent;
         for (const TypesetSegment& segment : line.segments) {
