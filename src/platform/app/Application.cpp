@@ -12,6 +12,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
@@ -134,7 +135,7 @@ bool Application::RunOneFrame() {
         if (status == ScriptDriver::Status::Finished) return false;
     }
     World::Get().RunFrame(delta);
-    ++_frames;
+    SaturatingIncrement(_frames);
     return true;
 }
 

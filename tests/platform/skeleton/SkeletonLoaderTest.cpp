@@ -154,6 +154,13 @@ TEST_F(SkeletonLoading, ALoopTooShortToCountPlaysAtTheShortestLength) {
     for (int frame = 0; frame < 3; ++frame) state.Update(1.0f / 60.0f);
     EXPECT_GT(ticks, 3);
     EXPECT_LT(ticks, 100);
+
+    // Played at an absurd speed, a frame passes more loops than a long counts, and then time itself
+    // runs out of numbers: each update reports a bounded number of loops, and none after that.
+    ticks = 0;
+    state.SetAnimation(0, "blink", true)->timeScale = 3e38f;
+    for (int frame = 0; frame < 4; ++frame) state.Update(1.0f / 60.0f);
+    EXPECT_LE(ticks, 4 * 102);
 }
 
 TEST_F(SkeletonLoading, OutOfOrderKeysAreSortedAndStillPlay) {
