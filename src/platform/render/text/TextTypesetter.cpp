@@ -118,7 +118,7 @@ int TextTypesetter::Measure(std::size_t first, std::size_t last, int pixelSize) 
 }
 
 int TextTypesetter::MeasureUpTo(std::size_t first, std::size_t last, int pixelSize, int limit) {
-    // Prefixes that double in length: a long word costs about as much as the part of it that fits.
+    // Prefixes that double in length: a long word costs about as much as the stretch of it that fits.
     std::size_t length = 64;
     for (;;) {
         const std::size_t end = last - first > length ? first + length : last;

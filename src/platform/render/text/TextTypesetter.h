@@ -68,7 +68,7 @@ private:
 
     void BuildPieces();
     // The width of code points [first, last) when it is at most `limit`; otherwise a width above
-    // `limit` (of a part of them), found without measuring the rest.
+    // `limit` (of their first few), found without measuring the rest.
     int MeasureUpTo(std::size_t first, std::size_t last, int pixelSize, int limit);
     // Where to cut a word wider than the line: after the longest run of whole clusters from
     // `first` that fits (at least one); `first` when the word is a single cluster.
