@@ -7,7 +7,9 @@
 // size the faces were last set to; "FirstLayoutNewSize/<script>": the same at another size each
 // time, which resizes the faces (SDL2_ttf then renders every glyph again);
 // "FirstLayoutBestFit": the same for a label that must shrink to fit its box;
-// "FrameWith50Labels": a whole frame with fifty world-space labels, cached.
+// "FrameWith50Labels": a whole frame with fifty world-space labels, cached;
+// "LongWord/<characters>": laying out and rasterising a text without a single space in a box
+// 600 units wide, so that every line is cut out of the one word.
 
 #include <benchmark/benchmark.h>
 
@@ -126,11 +128,23 @@ void BM_TextFrameWith50Labels(benchmark::State& state) {
     World::Get().Reset();
 }
 
+void BM_TextLongWord(benchmark::State& state) {
+    TextStyle style = LineStyle(SAMPLES[0]);
+    style.boxSize = {600.0f, 0.0f};
+    std::string text;
+    const std::string piece = "Polizeiwache";
+    while (text.size() < static_cast<std::size_t>(state.range(0))) text += piece;
+    text.resize(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(TextLayout::Create(text, style));
+    state.counters["lines"] = static_cast<double>(TextLayout::Create(text, style)->lines().size());
+}
+
 BENCHMARK(BM_TextCachedLineDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextCachedLineLookup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFirstLayout)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFirstLayoutNewSize)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFirstLayoutBestFit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFrameWith50Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextLongWord)->Arg(40000)->Arg(160000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

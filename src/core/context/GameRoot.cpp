@@ -7,6 +7,6 @@ namespace kelvaro {
 
 std::unique_ptr<engine::Context> GameRoot::CreateContext() { return std::make_unique<GameContext>(this); }
 
-ENGINE_REGISTER_COMPONENT(GameRoot, [](auto&) {});
+ENGINE_REGISTER_COMPONENT(GameRoot, [](auto& type) { type.Single().Base(engine::TypeTag<engine::ContextView>{}); });
 
 }  // namespace kelvaro

@@ -24,6 +24,6 @@ void InitView::Start() {
     }
 }
 
-ENGINE_REGISTER_COMPONENT(InitView, [](auto& type) { type.Field("cameraObject", &InitView::cameraObject); });
+ENGINE_REGISTER_COMPONENT(InitView, [](auto& type) { type.Single().Field("cameraObject", &InitView::cameraObject); });
 
 }  // namespace kelvaro

@@ -11,9 +11,11 @@
 #include "platform/app/Backend.h"
 #include "platform/app/Platform.h"
 #include "platform/app/ScriptDriver.h"
+#include "platform/app/StartCheck.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
@@ -97,7 +99,13 @@ bool Application::Start() {
         }
     }
     Log::Info("[Application] {0} {1} on {2}", _app.name, Platform::Version(), Platform::Name());
-    SceneManager::LoadSceneAsync(_commandLine.scene, LoadSceneMode::Single);
+    const AsyncOperationHandle first = SceneManager::LoadSceneAsync(_commandLine.scene, LoadSceneMode::Single);
+    // Only the program's own first scene must start it; scenes opened by name may stand alone.
+    if (_commandLine.scene == _app.firstScene) {
+        first->OnCompleted([](AsyncOperation& operation) {
+            if (operation.succeeded()) StartCheck::Verify(operation.sceneName());
+        });
+    }
     _lastTicks = SDL_GetPerformanceCounter();
     return true;
 }
@@ -136,7 +144,7 @@ bool Application::RunOneFrame() {
         if (status == ScriptDriver::Status::Finished) return false;
     }
     World::Get().RunFrame(delta);
-    ++_frames;
+    SaturatingIncrement(_frames);
     return true;
 }
 

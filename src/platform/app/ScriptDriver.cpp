@@ -1,5 +1,6 @@
 #include "platform/app/ScriptDriver.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -111,7 +112,8 @@ float ScriptDriver::ArgFloat(const Command& command, std::size_t index, float fa
     try {
         std::size_t used = 0;
         const float v = std::stof(command.words[index], &used);
-        if (used == command.words[index].size()) return v;
+        // "nan" and "inf" read as numbers, but no wait ends and no point lies on the screen there.
+        if (used == command.words[index].size() && std::isfinite(v)) return v;
     } catch (const std::exception&) {
     }
     if (ok) *ok = false;
@@ -166,13 +168,13 @@ bool ScriptDriver::Step(const Command& c, float deltaTime) {
     bool ok = true;
     if (verb == "wait") {
         const float seconds = ArgFloat(c, 1, 0.0f, &ok);
-        if (!ok || c.words.size() < 2) return Fail(c, "needs SECONDS");
+        if (!ok || c.words.size() < 2) return Fail(c, "needs SECONDS (a finite number)");
         return _elapsed + deltaTime >= seconds;
     }
     if (verb == "wait-scene") {
         if (c.words.size() < 2) return Fail(c, "needs a scene name");
         const float timeout = ArgFloat(c, 2, DEFAULT_TIMEOUT, &ok);
-        if (!ok) return Fail(c, "the timeout is not a number");
+        if (!ok) return Fail(c, "the timeout is not a finite number");
         Scene* scene = SceneManager::GetSceneByName(c.words[1]);
         if (scene && scene->isLoaded()) return true;
         if (_elapsed >= timeout) return Fail(c, "the scene did not load in time");
@@ -202,7 +204,7 @@ bool ScriptDriver::Step(const Command& c, float deltaTime) {
         if (_phase == 0) {
             if (verb == "tap-at") {
                 _from = Screen::PointsToPixels({ArgFloat(c, 1, 0.0f, &ok), ArgFloat(c, 2, 0.0f, &ok)});
-                if (!ok || c.words.size() < 3) return Fail(c, "needs X Y");
+                if (!ok || c.words.size() < 3) return Fail(c, "needs X Y (finite numbers)");
             } else if (!TapTarget(c, _from)) {
                 return true;
             }
@@ -211,7 +213,7 @@ bool ScriptDriver::Step(const Command& c, float deltaTime) {
             return false;
         }
         const float seconds = verb == "hold" ? ArgFloat(c, 2, 0.0f, &ok) : TAP_SECONDS;
-        if (!ok) return Fail(c, "the time is not a number");
+        if (!ok) return Fail(c, "the time is not a finite number");
         if (_elapsed + deltaTime < seconds) return false;
         Input::InjectPointerUp(_from);
         return true;
@@ -222,7 +224,7 @@ bool ScriptDriver::Step(const Command& c, float deltaTime) {
         if (_phase == 0) {
             _from = Screen::PointsToPixels({ArgFloat(c, 1, 0.0f, &ok), ArgFloat(c, 2, 0.0f, &ok)});
             _to = Screen::PointsToPixels({ArgFloat(c, 3, 0.0f, &ok), ArgFloat(c, 4, 0.0f, &ok)});
-            if (!ok) return Fail(c, "the points are not numbers");
+            if (!ok) return Fail(c, "the points and the time must be finite numbers");
             Input::InjectPointerDown(_from);
             _phase = 1;
             return false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/base/Saturating.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
@@ -204,7 +205,7 @@ std::vector<Renderer*> RenderSystem::SortedRenderers() {
 }
 
 void RenderSystem::RenderFrame() {
-    ++_frameIndex;
+    SaturatingIncrement(_frameIndex);
     if (!_renderer) return;
     if (_screenVersion != Screen::version()) {
         _screenVersion = Screen::version();

@@ -13,6 +13,14 @@ Component* TypeInfo::AddTo(GameObject* object) const {
     return object->AttachComponent(_create(), _hookMask);
 }
 
+const TypeInfo* TypeInfo::singleType() const {
+    const TypeInfo* type = this;
+    for (int depth = 0; type && depth < MAX_BASE_DEPTH; ++depth, type = type->base()) {
+        if (type->_single) return type;
+    }
+    return nullptr;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view name, const TypeInfo** declaring) const {
     const TypeInfo* type = this;
     for (int depth = 0; type && depth < MAX_BASE_DEPTH; ++depth, type = type->base()) {

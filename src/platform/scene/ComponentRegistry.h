@@ -10,6 +10,8 @@
 //   });
 //   ENGINE_REGISTER_RECORD(TweenSetup, [](auto& type) { type.Field("id", &TweenSetup::id); });
 // A component that inherits registered fields says so with type.Base(engine::TypeTag<KelvaroBaseView>{}).
+// A component that may exist once on an object says so with type.Single(): a document that names it
+// twice on one object keeps the first and logs the others.
 // Field types: see FieldCodec.h. Methods: void() or void(one argument of a field type).
 
 #include <cstdint>
@@ -60,6 +62,8 @@ class TypeInfo {
 public:
     const std::string& name() const { return _name; }
     bool isComponent() const { return _isComponent; }
+    // The type of which an object has one at most: this one or the base that said Single(), or null.
+    const TypeInfo* singleType() const;
     std::uint32_t hookMask() const { return _hookMask; }
     // The registered type whose fields and methods this one inherits, if any.
     const TypeInfo* base() const { return _baseSlot ? *_baseSlot : nullptr; }
@@ -88,6 +92,7 @@ private:
     std::string _name;
     std::type_index _cppType = std::type_index(typeid(void));
     bool _isComponent = false;
+    bool _single = false;
     std::uint32_t _hookMask = 0;
     std::unique_ptr<Component> (*_create)() = nullptr;
     void* (*_fromComponent)(Component*) = nullptr;
@@ -157,6 +162,12 @@ public:
         return MethodWithArgument<A>(std::move(name), [method](T* self, std::remove_cvref_t<A>& argument) {
             (self->*method)(static_cast<A>(argument));
         });
+    }
+
+    TypeBuilder& Single() {
+        static_assert(std::is_base_of_v<Component, T>, "only components sit on objects");
+        _info._single = true;
+        return *this;
     }
 
     // Inherits the fields and methods registered for B (which may register later). A tag argument,

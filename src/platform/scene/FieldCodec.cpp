@@ -126,8 +126,15 @@ bool ReadUnsigned(const FieldValue& value, std::uint64_t max, std::uint64_t& out
     return true;
 }
 
+bool FailNumber(const FieldValue& value, std::string_view expected, FieldReadContext& ctx) {
+    if (value.HoldsHugeNumber()) {
+        return ctx.Fail(std::string(expected) + " of at most 3.4e38 either way, not " + value.Describe());
+    }
+    return ctx.Fail(std::string(expected));
+}
+
 bool ReadNumber(const FieldValue& value, double& out, FieldReadContext& ctx) {
-    if (!value.IsNumber()) return ctx.Fail("expected a number");
+    if (!value.IsNumber()) return FailNumber(value, "expected a number", ctx);
     out = value.AsDouble();
     return true;
 }
@@ -270,10 +277,22 @@ int HexDigit(char c) {
 
 }  // namespace
 
+// The message for a vector or colour that could not be read: huge numbers are named.
+static bool FailComposite(const FieldValue& value, std::string_view expected, FieldReadContext& ctx) {
+    bool huge = false;
+    if (value.IsArray()) {
+        for (std::size_t i = 0; i < value.Size(); ++i) huge = huge || value[i].HoldsHugeNumber();
+    } else {
+        value.ForEachMember([&](const std::string&, FieldValue member) { huge = huge || member.HoldsHugeNumber(); });
+    }
+    if (huge) return ctx.Fail(std::string(expected) + " of numbers of at most 3.4e38 either way");
+    return ctx.Fail(std::string(expected));
+}
+
 bool FieldCodec<Vector2>::Read(const FieldValue& value, Vector2& out, FieldReadContext& ctx) {
     float v[2] = {out.x, out.y};
     const bool ok = value.IsArray() ? ReadNumbers(value, v, 2, 2) : (value.IsObject() && ReadAxes(value, v, 2));
-    if (!ok) return ctx.Fail("expected [x, y]");
+    if (!ok) return FailComposite(value, "expected [x, y]", ctx);
     out = {v[0], v[1]};
     return true;
 }
@@ -281,7 +300,7 @@ bool FieldCodec<Vector2>::Read(const FieldValue& value, Vector2& out, FieldReadC
 bool FieldCodec<Vector3>::Read(const FieldValue& value, Vector3& out, FieldReadContext& ctx) {
     float v[3] = {out.x, out.y, value.IsArray() ? 0.0f : out.z};
     const bool ok = value.IsArray() ? ReadNumbers(value, v, 2, 3) : (value.IsObject() && ReadAxes(value, v, 3));
-    if (!ok) return ctx.Fail("expected [x, y, z]");
+    if (!ok) return FailComposite(value, "expected [x, y, z]", ctx);
     out = {v[0], v[1], v[2]};
     return true;
 }
@@ -310,7 +329,7 @@ bool FieldCodec<Color>::Read(const FieldValue& value, Color& out, FieldReadConte
             return true;
         }
     }
-    return ctx.Fail("expected a colour \"#rrggbb\"");
+    return FailComposite(value, "expected a colour \"#rrggbb\"", ctx);
 }
 
 bool FieldCodec<Ref<GameObject>>::Read(const FieldValue& value, Ref<GameObject>& out, FieldReadContext& ctx) {

@@ -105,7 +105,9 @@ bool ReadRecord(const FieldValue& value, void* record, const TypeInfo* type, con
 void CopyRecord(const void* from, void* to, const TypeInfo& type, CloneContext& ctx);
 bool ReadSigned(const FieldValue& value, std::int64_t min, std::int64_t max, std::int64_t& out, FieldReadContext& ctx);
 bool ReadUnsigned(const FieldValue& value, std::uint64_t max, std::uint64_t& out, FieldReadContext& ctx);
+// Numbers beyond what a float holds are refused (see FieldValue::IsNumber), with a line saying so.
 bool ReadNumber(const FieldValue& value, double& out, FieldReadContext& ctx);
+bool FailNumber(const FieldValue& value, std::string_view expected, FieldReadContext& ctx);
 bool FailEnum(const FieldValue& value, const std::vector<std::string_view>& names, FieldReadContext& ctx);
 // Null for "nothing"; false after a Fail.
 bool ReadObjectRef(const FieldValue& value, GameObject*& out, FieldReadContext& ctx);

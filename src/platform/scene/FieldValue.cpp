@@ -1,5 +1,6 @@
 #include "platform/scene/FieldValue.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,16 @@ namespace engine {
 
 bool FieldValue::IsNull() const { return _value->is_null(); }
 bool FieldValue::IsBool() const { return _value->is_boolean(); }
-bool FieldValue::IsNumber() const { return _value->is_number(); }
+namespace {
+bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= static_cast<double>(FLT_MAX); }
+}  // namespace
+
+bool FieldValue::IsNumber() const {
+    if (_value->is_number_float()) return FitsFloat(_value->get<double>());
+    return _value->is_number();
+}
+
+bool FieldValue::HoldsHugeNumber() const { return _value->is_number_float() && !FitsFloat(_value->get<double>()); }
 bool FieldValue::IsString() const { return _value->is_string(); }
 bool FieldValue::IsArray() const { return _value->is_array(); }
 bool FieldValue::IsObject() const { return _value->is_object(); }
@@ -22,7 +32,7 @@ bool FieldValue::IsInteger() const {
 
 bool FieldValue::AsBool() const { return _value->is_boolean() && _value->get<bool>(); }
 
-double FieldValue::AsDouble() const { return _value->is_number() ? _value->get<double>() : 0.0; }
+double FieldValue::AsDouble() const { return IsNumber() ? _value->get<double>() : 0.0; }
 
 const std::string& FieldValue::AsString() const {
     static const std::string empty;

@@ -19,7 +19,10 @@ public:
 
     bool IsNull() const;
     bool IsBool() const;
+    // A number a float holds: a larger one (JSON allows up to 1.8e308) would turn into infinity
+    // in a float field, so it counts as no number, and HoldsHugeNumber tells why.
     bool IsNumber() const;
+    bool HoldsHugeNumber() const;
     // A number without a fractional part (3 or 3.0).
     bool IsInteger() const;
     bool IsString() const;

@@ -234,9 +234,9 @@ private:
             _ctx.SetOwner("transform.scale");
             Vector3 v = transform->localScale();
             const FieldValue value(*s);
-            if (value.IsNumber()) {
-                const auto uniform = static_cast<float>(value.AsDouble());
-                transform->SetLocalScale({uniform, uniform, v.z});
+            if (value.IsNumber() || value.HoldsHugeNumber()) {
+                float uniform = 1.0f;
+                if (FieldCodec<float>::Read(value, uniform, _ctx)) transform->SetLocalScale({uniform, uniform, v.z});
             } else if (value.IsArray() && value.Size() == 2) {
                 Vector2 xy = v.XY();
                 if (FieldCodec<Vector2>::Read(value, xy, _ctx)) transform->SetLocalScale({xy.x, xy.y, v.z});
@@ -263,6 +263,13 @@ private:
             if (!IsKnown(it.key(), COMPONENT_KEYS)) Fail(path, name, "unknown key \"" + it.key() + "\"");
         }
         Component* component = fromPrefab ? FieldReadContext::FindComponent(object, *type) : nullptr;
+        const TypeInfo* single = type->singleType();
+        if (!component && single && FieldReadContext::FindComponent(object, *single)) {
+            Fail(path, owner,
+                 (single == type ? "a second " + name : "a " + name + " beside a " + single->name()) +
+                     ", ignored: an object has one " + single->name() + " at most");
+            return;
+        }
         if (!component) {
             if (!type->CanCreate()) {
                 Fail(path, name, "cannot be created (abstract, or without a default constructor)");

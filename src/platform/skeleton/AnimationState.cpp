@@ -342,10 +342,14 @@ void AnimationState::FireTimedEvents(const std::shared_ptr<TrackEntry>& entry, f
         if (reached(dur)) Queue(TrackEventType::Complete, entry);
         return;
     }
-    const long lastLoop = static_cast<long>(std::floor(after / dur));
-    const long firstLoop = std::max(static_cast<long>(std::floor(before / dur)), lastLoop - MAX_LOOPS_PER_UPDATE);
-    for (long k = firstLoop; k <= lastLoop; ++k) {
-        const float start = static_cast<float>(k) * dur;
+    if (!std::isfinite(before) || !std::isfinite(after)) return;
+    // Loop numbers in floating point: a track played long or fast counts more loops than a long holds.
+    const double lastLoop = std::floor(static_cast<double>(after) / dur);
+    const double firstLoop = std::max(std::floor(static_cast<double>(before) / dur),
+                                      lastLoop - static_cast<double>(MAX_LOOPS_PER_UPDATE));
+    const long loops = static_cast<long>(lastLoop - firstLoop);
+    for (long i = 0; i <= loops; ++i) {
+        const float start = static_cast<float>((firstLoop + static_cast<double>(i)) * dur);
         for (const AnimationEvent& ev : a.events) {
             if (ev.time <= dur && reached(start + ev.time)) Queue(TrackEventType::Event, entry, &ev);
         }

@@ -1,8 +1,10 @@
 #include "platform/skeleton/SkeletonLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,17 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
+
+// A millisecond: a shorter loop would count more loops per second than any counter holds.
+constexpr float MIN_DURATION = 0.001f;
+
+// A number a float holds: JSON's larger ones would become infinity.
+bool IsFloat(const Json& v) {
+    if (!v.is_number()) return false;
+    if (!v.is_number_float()) return true;
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 
 std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -81,8 +94,8 @@ public:
     float Number(const Json& object, const char* key, const std::string& path, float fallback) const {
         const auto it = object.find(key);
         if (it == object.end()) return fallback;
-        if (!it->is_number()) {
-            Error(Join(path, key), "expected a number");
+        if (!IsFloat(*it)) {
+            Error(Join(path, key), it->is_number() ? "expected a number of at most 3.4e38 either way" : "expected a number");
             return fallback;
         }
         return it->get<float>();
@@ -91,8 +104,13 @@ public:
     int Integer(const Json& object, const char* key, const std::string& path, int fallback) const {
         const auto it = object.find(key);
         if (it == object.end()) return fallback;
-        if (!it->is_number_integer()) {
-            Error(Join(path, key), "expected a whole number");
+        constexpr std::int64_t LOW = std::numeric_limits<int>::min();
+        constexpr std::int64_t HIGH = std::numeric_limits<int>::max();
+        const bool fits = it->is_number_unsigned() ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(HIGH)
+                                                   : it->is_number_integer() && it->get<std::int64_t>() >= LOW &&
+                                                         it->get<std::int64_t>() <= HIGH;
+        if (!fits) {
+            Error(Join(path, key), "expected a whole number from " + std::to_string(LOW) + " to " + std::to_string(HIGH));
             return fallback;
         }
         return it->get<int>();
@@ -132,7 +150,7 @@ public:
             return Curve::Linear();
         }
         if (it->is_array() && it->size() == 4 &&
-            std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); })) {
+            std::all_of(it->begin(), it->end(), [](const Json& v) { return IsFloat(v); })) {
             return Curve::Bezier((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
                                  (*it)[3].get<float>());
         }
@@ -143,7 +161,7 @@ public:
     // The keys' time, which every key needs.
     float Time(const Json& key, const std::string& path) const {
         const auto it = key.find("time");
-        if (it == key.end() || !it->is_number() || it->get<float>() < 0.0f) {
+        if (it == key.end() || !IsFloat(*it) || it->get<float>() < 0.0f) {
             Error(Join(path, "time"), "expected a time of 0 or more seconds");
             return 0.0f;
         }
@@ -261,7 +279,7 @@ std::shared_ptr<const Attachment> ReadAttachment(const Reader& r, const Json& a,
     if (const auto it = a.find("region"); it != a.end()) {
         const bool ok = it->is_array() && it->size() == 4 &&
                         std::all_of(it->begin(), it->end(), [](const Json& v) {
-                            return v.is_number() && v.get<float>() >= 0.0f && v.get<float>() <= 1.0f;
+                            return IsFloat(v) && v.get<float>() >= 0.0f && v.get<float>() <= 1.0f;
                         });
         if (ok) {
             att->regionX = (*it)[0].get<float>();
@@ -475,6 +493,10 @@ void ReadAnimations(const Reader& r, const Json& animations, SkeletonData& data)
             } else {
                 r.Error(Reader::Join(path, "duration"), "expected 0 or more seconds; the last key's time used");
             }
+        }
+        if (anim.duration > 0.0f && anim.duration < MIN_DURATION) {
+            r.Error(Reader::Join(path, "duration"), "shorter than a millisecond; a millisecond used");
+            anim.duration = MIN_DURATION;
         }
         anim.IndexProperties(data.propertyCount());
         data.AddAnimation(std::move(anim));

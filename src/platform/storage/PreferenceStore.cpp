@@ -4,6 +4,8 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -52,6 +54,13 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() : _fs(&StorageFileSystem::Default()) {}
@@ -76,8 +85,8 @@ std::string PreferenceStore::DefaultFolder(const std::string& organisation, cons
 
 std::string PreferenceStore::filePath() const { return JoinPath(_folder, FILE_NAME); }
 
-std::string PreferenceStore::TempPath() const {
-    return filePath() + TEMP_SUFFIX + std::to_string(static_cast<long long>(KELVARO_GETPID()));
+std::string PreferenceStore::TempPath(const std::string& target) {
+    return target + TEMP_SUFFIX + std::to_string(static_cast<long long>(KELVARO_GETPID()));
 }
 
 void PreferenceStore::Open(const std::string& folder) {
@@ -95,17 +104,20 @@ void PreferenceStore::Open(const std::string& folder) {
         return;
     }
     _folderUsable = true;
-    RemoveLeftovers();
+    RemoveLeftovers(_folder, FILE_NAME);
+    // A store that is a link to a file elsewhere is saved there, so its leftovers are there too.
+    const std::string target = _fs->ResolveLinks(filePath());
+    if (target != filePath()) RemoveLeftovers(FolderOf(target), NameOf(target));
     Load();
 }
 
-void PreferenceStore::RemoveLeftovers() {
+void PreferenceStore::RemoveLeftovers(const std::string& folder, const std::string& fileName) {
     // A save that was cut off leaves its temporary file; the store file itself is still whole.
-    const std::string stem = std::string(FILE_NAME) + TEMP_SUFFIX;
-    for (const std::string& name : _fs->ListFolder(_folder)) {
+    const std::string stem = fileName + TEMP_SUFFIX;
+    for (const std::string& name : _fs->ListFolder(folder)) {
         if (name.compare(0, stem.size(), stem) != 0) continue;
         std::string error;
-        if (_fs->Remove(JoinPath(_folder, name), error)) {
+        if (_fs->Remove(JoinPath(folder, name), error)) {
             Log::Info("[PreferenceStore] Removed {0} left by an interrupted save", name);
         } else {
             Log::Warning("[PreferenceStore] Could not remove {0} left by an interrupted save ({1})", name, error);
@@ -143,18 +155,26 @@ void PreferenceStore::Load() {
 void PreferenceStore::KeepAside(const std::string& reason) {
     _values.clear();
     const std::string path = filePath();
-    std::string aside;
-    for (int n = 1; n < 1000; ++n) {
-        aside = path + UNREADABLE_SUFFIX + std::to_string(n);
-        if (!_fs->Exists(aside)) break;
+    std::string error = "every name up to " + path + UNREADABLE_SUFFIX + std::to_string(MAX_SET_ASIDE) + " is taken";
+    for (int n = 1; n <= MAX_SET_ASIDE; ++n) {
+        const std::string aside = path + UNREADABLE_SUFFIX + std::to_string(n);
+        std::string moveError;
+        const auto moved = _fs->MoveIfFree(path, aside, moveError);
+        if (moved == StorageFileSystem::MoveStatus::Ok) {
+            Log::Error("[PreferenceStore] Cannot use {0}: {1}; kept it as {2} and started empty", path, reason, aside);
+            return;
+        }
+        if (moved == StorageFileSystem::MoveStatus::Failed) {
+            error = moveError;
+            break;
+        }
     }
-    std::string error;
-    if (_fs->Rename(path, aside, error)) {
-        Log::Error("[PreferenceStore] Cannot use {0}: {1}; kept it as {2} and started empty", path, reason, aside);
-    } else {
-        Log::Error("[PreferenceStore] Cannot use {0}: {1}; could not keep it aside ({2}) and started empty", path,
-                   reason, error);
-    }
+    // A file that could not be kept aside is not saved over either.
+    _folderUsable = false;
+    _failureLogged = true;
+    Log::Error("[PreferenceStore] Cannot use {0}: {1}; could not keep it aside ({2}); preferences stay in memory "
+               "for this run",
+               path, reason, error);
 }
 
 bool PreferenceStore::Has(std::string_view key) const { return _values.find(key) != _values.end(); }
@@ -212,7 +232,8 @@ bool PreferenceStore::Flush() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) document[key] = value;
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const auto failure = _fs->WriteAtomically(_folder, filePath(), TempPath(), text);
+    const std::string target = _fs->ResolveLinks(filePath());
+    const auto failure = _fs->WriteAtomically(FolderOf(target), target, TempPath(target), text);
     if (failure && failure->step == StorageFileSystem::Step::SyncFolder) {
         // The new file is in place; only its durability across a power loss is in doubt.
         Log::Warning("[PreferenceStore] Saved {0}, but step {1} failed ({2}); the save may not outlast a power loss",

@@ -2,8 +2,10 @@
 // PreferenceStore: the game's persistent key → text store, one JSON file of strings in a folder.
 //
 // Changes stay in memory until Flush, which replaces the file atomically, so a crash or power loss
-// during a save leaves the previous save whole. An unreadable file is kept aside and the store
-// starts empty; a folder that cannot be written keeps the values in memory for the run.
+// during a save leaves the previous save whole. An unreadable file (or anything but a regular file)
+// is kept aside under a name no earlier file has, and the store starts empty; a folder that cannot
+// be written keeps the values in memory for the run. A store file that is a symbolic link is saved
+// through to the file it points to.
 
 #include <map>
 #include <string>
@@ -20,6 +22,8 @@ public:
     // Name stems, followed by a number, of the files left beside the store file.
     static constexpr const char* TEMP_SUFFIX = ".tmp-";
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable-";
+    // Set-aside files beyond this many are left to the user; the store then stays in memory.
+    static constexpr int MAX_SET_ASIDE = 1000;
 
     // A store in memory only, until Open gives it a folder.
     PreferenceStore();
@@ -57,8 +61,8 @@ public:
 private:
     void Load();
     void KeepAside(const std::string& reason);
-    void RemoveLeftovers();
-    std::string TempPath() const;
+    void RemoveLeftovers(const std::string& folder, const std::string& fileName);
+    static std::string TempPath(const std::string& target);
 
     StorageFileSystem* _fs;
     std::string _folder;

@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,6 +18,17 @@ namespace engine {
 namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+const char* KindOf(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory: return "a folder";
+        case std::filesystem::file_type::fifo: return "a pipe";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character: return "a device";
+        case std::filesystem::file_type::socket: return "a socket";
+        default: return "something else";
+    }
+}
 
 }  // namespace
 
@@ -28,25 +40,80 @@ StorageFileSystem& StorageFileSystem::Default() {
 StorageFileSystem::ReadStatus StorageFileSystem::ReadFile(const std::string& path, std::string& contents,
                                                           std::string& error) {
     contents.clear();
+    // Checked before opening, because opening a pipe waits for a writer and a device may act.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return ReadStatus::Missing;
+    if (ec) {
+        error = ec.message();
+        return ReadStatus::Failed;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = std::string("it is ") + KindOf(status.type()) + ", not a regular file";
+        return ReadStatus::Failed;
+    }
+#ifdef _WIN32
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = ErrnoText();
         return ReadStatus::Failed;
     }
+    const auto read = [&](char* buffer, std::size_t size) -> long long {
+        const std::size_t n = std::fread(buffer, 1, size, file);
+        return n == 0 && std::ferror(file) ? -1 : static_cast<long long>(n);
+    };
+    const auto done = [&] { std::fclose(file); };
+#else
+    // Non-blocking, and checked again once open, in case the file changed in between.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = ErrnoText();
+        return ReadStatus::Failed;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "it is not a regular file";
+        close(fd);
+        return ReadStatus::Failed;
+    }
+    const auto read = [&](char* buffer, std::size_t size) -> long long {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, size);
+            if (n >= 0 || errno != EINTR) return static_cast<long long>(n);
+        }
+    };
+    const auto done = [&] { close(fd); };
+#endif
     char buffer[16384];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    if (failed) error = ErrnoText();
-    std::fclose(file);
-    return failed ? ReadStatus::Failed : ReadStatus::Ok;
+    for (;;) {
+        const long long n = read(buffer, sizeof buffer);
+        if (n < 0) {
+            error = ErrnoText();
+            break;
+        }
+        if (n == 0) break;
+        if (contents.size() + static_cast<std::size_t>(n) > MAX_READ_BYTES) {
+            error = "it is larger than " + std::to_string(MAX_READ_BYTES) + " bytes";
+            break;
+        }
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    done();
+    if (!error.empty()) {
+        contents.clear();
+        return ReadStatus::Failed;
+    }
+    return ReadStatus::Ok;
 }
 
 bool StorageFileSystem::CreateFolder(const std::string& path, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (std::filesystem::is_directory(path)) return true;
+    std::error_code statusError;
+    if (std::filesystem::is_directory(path, statusError)) return true;
+    if (!ec) ec = statusError;
     error = ec ? ec.message() : "not a folder";
     return false;
 }
@@ -62,7 +129,17 @@ std::vector<std::string> StorageFileSystem::ListFolder(const std::string& path) 
 
 bool StorageFileSystem::Exists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(path, ec);
+    // A status that cannot be read counts as taken: nothing is written over what may be there.
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+std::string StorageFileSystem::ResolveLinks(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+    // A dangling link or a loop of links is replaced like a file.
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    if (ec || target.empty()) return path;
+    return target.string();
 }
 
 bool StorageFileSystem::Remove(const std::string& path, std::string& error) {
@@ -116,6 +193,30 @@ bool StorageFileSystem::Rename(const std::string& from, const std::string& to, s
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
     error = ErrnoText();
     return false;
+#endif
+}
+
+StorageFileSystem::MoveStatus StorageFileSystem::MoveIfFree(const std::string& from, const std::string& to,
+                                                            std::string& error) {
+#ifdef _WIN32
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists.
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return MoveStatus::Ok;
+    const DWORD code = GetLastError();
+    if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) return MoveStatus::Taken;
+    error = "error " + std::to_string(code);
+    return MoveStatus::Failed;
+#else
+    // A hard link is made only where no name is, in one step; the old name then goes.
+    if (link(from.c_str(), to.c_str()) == 0) {
+        if (unlink(from.c_str()) == 0) return MoveStatus::Ok;
+        error = ErrnoText();
+        unlink(to.c_str());
+        return MoveStatus::Failed;
+    }
+    if (errno == EEXIST) return MoveStatus::Taken;
+    // File systems without hard links: a check, then a rename.
+    if (Exists(to)) return MoveStatus::Taken;
+    return Rename(from, to, error) ? MoveStatus::Ok : MoveStatus::Failed;
 #endif
 }
 

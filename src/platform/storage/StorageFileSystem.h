@@ -1,7 +1,8 @@
 #pragma once
 // The file-system steps the preference store relies on, one virtual call each, so that a test can
 // make any single step fail. WriteAtomically composes them: a crash or power loss at any moment
-// leaves either the previous file or the new one, never a mixture.
+// leaves either the previous file or the new one, never a mixture. No call throws: every error
+// comes back as a result and a text.
 
 #include <cstdio>
 #include <optional>
@@ -22,6 +23,10 @@ public:
                              {Step::SyncFolder, "SyncFolder"})
 
     enum class ReadStatus { Ok, Missing, Failed };
+    enum class MoveStatus { Ok, Taken, Failed };
+
+    // A store file larger than this is no store the game wrote.
+    static constexpr std::size_t MAX_READ_BYTES = 16u << 20;
 
     struct Failure {
         Step step = Step::Open;
@@ -36,12 +41,17 @@ public:
     // The real file system.
     static StorageFileSystem& Default();
 
+    // Reads a regular file (or a link to one) of at most MAX_READ_BYTES; anything else (a pipe, a
+    // device, a folder) fails without being opened for long, so that it cannot block the game.
     virtual ReadStatus ReadFile(const std::string& path, std::string& contents, std::string& error);
     // Creates the folder and its parents; true when it exists afterwards.
     virtual bool CreateFolder(const std::string& path, std::string& error);
     // Names (not paths) of the entries in a folder; empty when it cannot be listed.
     virtual std::vector<std::string> ListFolder(const std::string& path);
+    // Whether anything is there, a dangling symbolic link included.
     virtual bool Exists(const std::string& path);
+    // Where writes to `path` land: the end of its chain of symbolic links, or `path` itself.
+    virtual std::string ResolveLinks(const std::string& path);
     virtual bool Remove(const std::string& path, std::string& error);
 
     virtual std::FILE* OpenForWrite(const std::string& path, std::string& error);
@@ -51,6 +61,8 @@ public:
     virtual bool Close(std::FILE* file, std::string& error);
     // Replaces `to` by `from` in one step.
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error);
+    // Moves `from` to `to` unless something is there already (Taken).
+    virtual MoveStatus MoveIfFree(const std::string& from, const std::string& to, std::string& error);
     // Makes a rename inside the folder durable, where the platform allows it.
     virtual bool SyncFolder(const std::string& path, std::string& error);
 

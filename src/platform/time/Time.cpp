@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/base/Saturating.h"
+
 namespace engine {
 
 void Time::BeginFrame(float deltaTime) {
@@ -9,7 +11,7 @@ void Time::BeginFrame(float deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
     _deltaTime = deltaTime;
     _time += deltaTime;
-    ++_frameCount;
+    SaturatingIncrement(_frameCount);
 }
 
 void Time::BeginFixedStep() { _inFixedStep = true; }

@@ -40,6 +40,13 @@ float SanitizeSeconds(float value, const char* what) {
     return 0.0f;
 }
 
+float SanitizeDuration(float value, const char* what) {
+    const float seconds = SanitizeSeconds(value, what);
+    if (seconds == 0.0f || seconds >= MIN_TWEEN_DURATION) return seconds;
+    Log::Warning("[Tween] {0} {1} is shorter than a millisecond; using a millisecond", what, value);
+    return MIN_TWEEN_DURATION;
+}
+
 // ---- Timeline ---------------------------------------------------------------------------------
 
 float TweenNode::Span() const {
@@ -431,7 +438,7 @@ void SequenceNode::Add(float start, TweenNode* node, std::function<void()> callb
     item.span = node ? node->Span() : 0.0f;
     item.node = node;
     item.callback = std::move(callback);
-    duration = std::max(duration, start + item.span);
+    duration = LoopLength(std::max(duration, start + item.span));
     const auto at = std::upper_bound(_items.begin(), _items.end(), start,
                                      [](float s, const Item& other) { return s < other.start; });
     _items.insert(at, std::move(item));

@@ -20,6 +20,14 @@
 
 namespace engine {
 
+// A millisecond: a shorter loop would be counted in more loops per second than any counter holds.
+constexpr float MIN_TWEEN_DURATION = 0.001f;
+// A length of a loop as the timeline keeps it: 0, or at least MIN_TWEEN_DURATION.
+inline float LoopLength(float seconds) {
+    return seconds > 0.0f && seconds < MIN_TWEEN_DURATION ? MIN_TWEEN_DURATION : seconds;
+}
+
+
 class SequenceNode;
 
 class TweenNode {
@@ -176,7 +184,7 @@ public:
     // Items are tweens (`node`) or callbacks; kept sorted by start, in the order added on ties.
     void Add(float start, TweenNode* node, std::function<void()> callback);
     // A pause at the end.
-    void Extend(float seconds) { duration += seconds; }
+    void Extend(float seconds) { duration = LoopLength(duration + seconds); }
     float end() const { return duration; }
     float lastThenStart = 0.0f;
 
@@ -201,5 +209,7 @@ private:
 
 // `value` when it is a finite number of seconds of at least 0; otherwise 0, with a warning naming `what`.
 float SanitizeSeconds(float value, const char* what);
+// The same for the length of a loop, which is also at least MIN_TWEEN_DURATION unless it is 0.
+float SanitizeDuration(float value, const char* what);
 
 }  // namespace engine

@@ -41,7 +41,7 @@ Tween Make(Handle target, std::function<T()> getter, std::function<void(T)> sett
     }
     auto node = std::make_unique<ValueNode<T>>(std::move(getter), std::move(setter), value);
     node->target = target;
-    node->duration = SanitizeSeconds(duration, "Duration");
+    node->duration = SanitizeDuration(duration, "Duration");
     return Tween(TweenManager::Get().Add(std::move(node)));
 }
 
@@ -78,7 +78,7 @@ Tween Shake(Transform* t, bool world, float duration, Vector3 strength, const Sh
         Log::Warning("[Tween] {0}: the strength is not a finite number; using 0 where it is not", function);
     }
     strength = {Strength(strength.x), Strength(strength.y), Strength(strength.z)};
-    duration = SanitizeSeconds(duration, "Duration");
+    duration = SanitizeDuration(duration, "Duration");
     const float randomness = std::isfinite(settings.randomness) ? std::clamp(settings.randomness, 0.0f, 180.0f) : 0.0f;
     const double wanted = std::round(static_cast<double>(duration) * std::max(settings.vibrato, 0));
     const int segments = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(MAX_SHAKE_SEGMENTS)));

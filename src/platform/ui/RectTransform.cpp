@@ -1,5 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -11,10 +15,30 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(RectTransform, [](auto& type) { RectTransform::DescribeFields(type); });
+ENGINE_REGISTER_COMPONENT(RectTransform, [](auto& type) {
+    type.Single();
+    RectTransform::DescribeFields(type);
+});
 
 namespace {
 std::uint64_t g_nextStamp = 1;
+
+// Far beyond any screen or scroll list; larger sizes only ask the renderer for memory it lacks.
+constexpr float MAX_EXTENT = 100000.0f;
+constexpr float MAX_SCALE = 1000.0f;
+
+// `v` within ±limit (a value that is no number: 0); `clamped` tells whether it changed.
+float Bound(float v, float limit, bool& clamped) {
+    if (std::fabs(v) <= limit) return v;
+    clamped = true;
+    return std::isnan(v) ? 0.0f : std::clamp(v, -limit, limit);
+}
+Vector2 Bound(Vector2 v, float limit, bool& clamped) { return {Bound(v.x, limit, clamped), Bound(v.y, limit, clamped)}; }
+// Positions within ±MAX_EXTENT canvas units, scale and turn within ±MAX_SCALE.
+Matrix2D Bound(const Matrix2D& m, bool& clamped) {
+    return {Bound(m.a, MAX_SCALE, clamped),  Bound(m.b, MAX_SCALE, clamped),   Bound(m.c, MAX_SCALE, clamped),
+            Bound(m.d, MAX_SCALE, clamped),  Bound(m.tx, MAX_EXTENT, clamped), Bound(m.ty, MAX_EXTENT, clamped)};
+}
 
 template <class T>
 bool Change(T& slot, const T& value) {
@@ -128,6 +152,15 @@ void RectTransform::Layout(const RectTransform* parent, const Matrix2D& canvasTo
         toCanvas = parent->_localToCanvas * Matrix2D::TRS(pivotPosition, 0.0f, {1.0f, 1.0f}) *
                    Matrix2D::TRS(offset.XY(), t->localRotation(), {scale.x * _feedbackScale, scale.y * _feedbackScale});
     }
+    bool clamped = false;
+    size = Bound(size, MAX_EXTENT, clamped);
+    toCanvas = Bound(toCanvas, clamped);
+    if (clamped && !_clampLogged) {
+        Log::Warning("[RectTransform] \"{0}\": its size, position or scale is beyond what a screen shows; drawn "
+                     "clamped",
+                     gameObject()->name());
+    }
+    _clampLogged = clamped;
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     _localToCanvas = toCanvas;
     _localToPixels = canvasToPixels * toCanvas;

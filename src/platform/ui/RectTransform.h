@@ -8,7 +8,9 @@
 // Rectangles are in canvas units with y up; pixelRect and the matrices turn them into drawable
 // pixels (y down). The canvas lays its tree out before it draws or is hit-tested, and only the
 // elements whose inputs changed (their fields, their Transform, the parent's rect, the screen)
-// are computed again.
+// are computed again. Sizes and positions beyond ±100000 canvas units, scales beyond ±1000 and
+// values that are no numbers are clamped (with a warning), so that no data asks the renderer for
+// more than a screen.
 
 #include <cstdint>
 
@@ -110,6 +112,7 @@ private:
     Vector2 _anchoredPosition{};
     float _feedbackScale = 1.0f;
     bool _driven = false;
+    bool _clampLogged = false;  // until the values are within bounds again
     Vector2 _drivenPivot{};
     Vector2 _drivenSize{};
 

@@ -47,6 +47,13 @@ TEST_F(ScriptDriverTest, WaitsAndExpectationsPassOrFailAsTheLogSays) {
         {"tap Nowhere/Thing\n", ScriptDriver::Status::Failed, "no such object"},
         {"key front\n", ScriptDriver::Status::Failed, "only 'key back' is known"},
         {"wait soon\n", ScriptDriver::Status::Failed, "needs SECONDS"},
+        // Not finite: the wait would never end, the points lie nowhere.
+        {"wait nan\n", ScriptDriver::Status::Failed, "case.txt:1: wait nan — needs SECONDS (a finite number)"},
+        {"wait -inf\n", ScriptDriver::Status::Failed, "needs SECONDS (a finite number)"},
+        {"wait-scene Nowhere NaN\n", ScriptDriver::Status::Failed, "the timeout is not a finite number"},
+        {"tap-at 10 infinity\n", ScriptDriver::Status::Failed, "needs X Y (finite numbers)"},
+        {"swipe nan 1 2 3\n", ScriptDriver::Status::Failed, "the points and the time must be finite numbers"},
+        {"swipe 0 1 2 3 inf\n", ScriptDriver::Status::Failed, "the points and the time must be finite numbers"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

@@ -143,6 +143,10 @@ TEST_F(SceneLoaderTest, AFaultSkipsWhatItSpoilsAndTheRestLoads) {
          "\"Bad\" prefab: missing prefab \"Prefabs/Test/Missing\"", nullptr},
         {R"({"name": "Bad", "prefab": 3})", "\"Bad\" prefab: expected a template path", nullptr},
         {R"({"name": "Bad", "transform": {"position": "here"}})", "\"Bad\" transform.position: expected [x, y, z]", "Bad"},
+        {R"({"name": "Bad", "transform": {"scale": 1e39}})",
+         "\"Bad\" transform.scale: expected a number of at most 3.4e38 either way", "Bad"},
+        {R"({"name": "Bad", "transform": {"rotation": -1e300}})",
+         "\"Bad\" transform.rotation: expected a number of at most 3.4e38 either way", "Bad"},
         {R"({"name": "Bad", "transform": {"spin": 1}})", "\"Bad\" transform: unknown key \"spin\"", "Bad"},
         {R"({"name": "Bad", "active": "yes"})", "\"Bad\" active: expected true or false", "Bad"},
         {R"({"name": "Bad", "childs": []})", "\"Bad\": unknown key \"childs\"", "Bad"},
@@ -167,6 +171,25 @@ TEST_F(SceneLoaderTest, AFaultSkipsWhatItSpoilsAndTheRestLoads) {
         }
         World::Get().Reset();
     }
+}
+
+TEST_F(SceneLoaderTest, AComponentThatMayExistOnceKeepsTheFirstAndLogsTheRest) {
+    const auto roots = SceneLoader::LoadText(R"([{"name": "Root", "components": [
+        {"type": "SceneSoloProbe", "fields": {"label": "first"}},
+        {"type": "SceneProbe"},
+        {"type": "SceneSoloProbe", "fields": {"label": "second"}},
+        {"type": "SceneSoloProbeChild", "fields": {"label": "derived"}},
+        {"type": "SceneProbe"}]}])",
+                                             "scenes/Solo.json");
+    ASSERT_EQ(roots.size(), 1u);
+    const auto solos = roots[0]->GetComponents<SceneSoloProbe>();
+    ASSERT_EQ(solos.size(), 1u);
+    EXPECT_EQ(solos[0]->label, "first");
+    EXPECT_EQ(roots[0]->GetComponents<SceneProbe>().size(), 2u) << "others may repeat";
+    EXPECT_EQ(ErrorCount(), 2u) << LogText();
+    EXPECT_TRUE(log.Contains("scenes/Solo.json: \"Root\" components[2]: a second SceneSoloProbe, ignored")) << LogText();
+    EXPECT_TRUE(log.Contains("scenes/Solo.json: \"Root\" components[3]: a SceneSoloProbeChild beside a SceneSoloProbe, ignored"))
+        << LogText();
 }
 
 TEST_F(SceneLoaderTest, MalformedDocumentsLoadNothingAndSaySo) {

@@ -52,6 +52,9 @@ ENGINE_REGISTER_COMPONENT(scenetest::SceneProbeChild, [](auto& type) {
 
 ENGINE_REGISTER_COMPONENT(SceneOrderProbe, [](auto& type) { type.Field("label", &SceneOrderProbe::label); });
 
+ENGINE_REGISTER_COMPONENT(SceneSoloProbe, [](auto& type) { type.Single().Field("label", &SceneSoloProbe::label); });
+ENGINE_REGISTER_COMPONENT(SceneSoloProbeChild, [](auto& type) { type.Base(engine::TypeTag<SceneSoloProbe>{}); });
+
 ENGINE_REGISTER_COMPONENT(SceneUpdater, [](auto& type) { type.Field("updates", &SceneUpdater::updates); });
 
 }  // namespace scenetest

@@ -93,6 +93,13 @@ public:
     void Update() override { ++updates; }
 };
 
+// At most one on an object, as a game's root or view is; the derived one counts as one too.
+class SceneSoloProbe : public engine::Component {
+public:
+    std::string label;
+};
+class SceneSoloProbeChild : public SceneSoloProbe {};
+
 // Never registered: clones skip it.
 class SceneUnregistered : public engine::Component {};
 

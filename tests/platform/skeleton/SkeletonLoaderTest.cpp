@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/object/World.h"
+#include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonDataCache.h"
 #include "platform/skeleton/SkeletonLoader.h"
@@ -115,6 +116,20 @@ TEST_F(SkeletonLoading, BadInputLogsFileAndFieldAndNeverThrows) {
          "bad.json: animations.w.events[0].name: an event needs a name", true},
         {"negative duration", WithBones(R"(, "animations": { "w": { "duration": -2 } })"),
          "bad.json: animations.w.duration: expected 0 or more seconds", true},
+        // Beyond a float a number turns into infinity; every pose computed from it would be void.
+        {"huge number", R"({ "bones": [ { "name": "a", "scaleX": 1e39 } ] })",
+         "bad.json: bones[0].scaleX: expected a number of at most 3.4e38 either way", true},
+        {"huge time",
+         WithBones(R"(, "animations": { "w": { "bones": { "hip": { "scale": [ { "time": 1e300 } ] } } } })"),
+         "bad.json: animations.w.bones.hip.scale[0].time: expected a time", true},
+        {"huge curve",
+         WithBones(R"(, "animations": { "w": { "bones": { "hip": {
+                      "rotate": [ { "time": 0, "curve": [0, 1e300, 1, 1] } ] } } } })"),
+         "bad.json: animations.w.bones.hip.rotate[0].curve: expected \"linear\"", true},
+        {"huge whole number", WithBones(R"(, "animations": { "w": { "events": [ { "time": 0, "name": "e", "int": 3000000000 } ] } })"),
+         "bad.json: animations.w.events[0].int: expected a whole number from -2147483648 to 2147483647", true},
+        {"too short a loop", WithBones(R"(, "animations": { "w": { "duration": 1e-30 } })"),
+         "bad.json: animations.w.duration: shorter than a millisecond; a millisecond used", true},
     };
     for (const BadDocument& c : cases) {
         LogCapture log;
@@ -123,6 +138,29 @@ TEST_F(SkeletonLoading, BadInputLogsFileAndFieldAndNeverThrows) {
         EXPECT_EQ(log.Count("[SkeletonLoader] " + c.logged), 1u)
             << c.what << (log.lines().empty() ? "" : ": " + log.lines().front().text);
     }
+}
+
+TEST_F(SkeletonLoading, ALoopTooShortToCountPlaysAtTheShortestLength) {
+    LogCapture log;
+    const auto data = SkeletonLoader::LoadFromText(WithBones(R"(, "animations": {
+        "blink": { "duration": 1e-30, "events": [ { "time": 0, "name": "tick" } ] } })"),
+                                                   "short.json");
+    ASSERT_TRUE(data);
+    EXPECT_FLOAT_EQ(data->AnimationDuration("blink"), 0.001f);
+    // Looping it counts its loops in whole numbers: a frame of 1/60 s passes a countable few.
+    AnimationState state(data);
+    int ticks = 0;
+    state.SetAnimation(0, "blink", true)->OnEvent([&](TrackEntry&, const AnimationEvent&) { ++ticks; });
+    for (int frame = 0; frame < 3; ++frame) state.Update(1.0f / 60.0f);
+    EXPECT_GT(ticks, 3);
+    EXPECT_LT(ticks, 100);
+
+    // Played at an absurd speed, a frame passes more loops than a long counts, and then time itself
+    // runs out of numbers: each update reports a bounded number of loops, and none after that.
+    ticks = 0;
+    state.SetAnimation(0, "blink", true)->timeScale = 3e38f;
+    for (int frame = 0; frame < 4; ++frame) state.Update(1.0f / 60.0f);
+    EXPECT_LE(ticks, 4 * 102);
 }
 
 TEST_F(SkeletonLoading, OutOfOrderKeysAreSortedAndStillPlay) {

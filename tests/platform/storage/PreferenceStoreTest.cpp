@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +34,11 @@ using Step = StorageFileSystem::Step;
 class FailingFileSystem : public StorageFileSystem {
 public:
     std::optional<Step> failAt;
+    bool everyNameTaken = false;
+
+    MoveStatus MoveIfFree(const std::string& from, const std::string& to, std::string& error) override {
+        return everyNameTaken ? MoveStatus::Taken : StorageFileSystem::MoveIfFree(from, to, error);
+    }
 
     std::FILE* OpenForWrite(const std::string& path, std::string& error) override {
         if (Fails(Step::Open, error)) return nullptr;
@@ -273,26 +280,139 @@ TEST_F(PreferenceStoreTest, MissingFolderIsCreated) {
 
 TEST_F(PreferenceStoreTest, UnusableFolderKeepsValuesInMemoryAndLogsOnce) {
     std::ofstream(dir / "plain-file") << "x";
-    const fs::path impossible = dir / "plain-file" / "prefs";
-    LogCapture log;
-    PreferenceStore store;
-    store.Open(impossible.string());
-    EXPECT_FALSE(store.isPersistent());
-    store.Set("k", "v");
-    EXPECT_FALSE(store.Flush());
-    EXPECT_FALSE(store.Flush());
-    EXPECT_EQ(store.Get("k"), "v");
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].text.find(impossible.string()), std::string::npos);
+    fs::create_directories(dir / "locked" / "inner");
+    struct Case {
+        const char* name;
+        fs::path folder;
+        bool needsPermissions;  // the super-user searches any folder
+    };
+    const Case cases[] = {
+        {"under a plain file", dir / "plain-file" / "prefs", false},
+        {"a name too long", dir / std::string(300, 'n'), false},
+        {"a path too long", dir / fs::path(std::string(5000, 'n')) / "prefs", false},
+        {"under a folder that cannot be searched", dir / "locked" / "inner" / "prefs", true},
+    };
+    fs::permissions(dir / "locked", fs::perms::none);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && geteuid() == 0) continue;
+        LogCapture log;
+        PreferenceStore store;
+        store.Open(c.folder.string());
+        EXPECT_FALSE(store.isPersistent());
+        store.Set("k", "v");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.Get("k"), "v");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find("preferences stay in memory"), std::string::npos) << log.lines()[0].text;
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
 
     // A store never given a folder says so once, too.
-    log.Clear();
+    LogCapture log;
     PreferenceStore memoryOnly;
     memoryOnly.Set("k", "v");
     EXPECT_FALSE(memoryOnly.Flush());
     EXPECT_FALSE(memoryOnly.Flush());
     EXPECT_EQ(memoryOnly.Get("k"), "v");
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatIsNoRegularFileIsRefusedWithoutBeingRead) {
+    const fs::path fifo = dir / "a-pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // makes the store file
+        std::string reason;
+    };
+    const Case cases[] = {
+        // Opening a pipe for reading waits for a writer: the game would hang at start.
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(StorePath().c_str(), 0600), 0); }, "a pipe"},
+        {"a link to a pipe", [&] { fs::create_symlink(fifo, StorePath()); }, "a pipe"},
+        // Reading never ends.
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", StorePath()); }, "a device"},
+        {"a folder", [&] { fs::create_directory(StorePath()); }, "a folder"},
+        {"too large", [&] {
+             WriteStoreFile("{}");
+             fs::resize_file(StorePath(), StorageFileSystem::MAX_READ_BYTES + 1);
+         }, "larger than"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        ++n;
+        LogCapture log;
+        PreferenceStore store;
+        store.Open(dir.string());
+        EXPECT_EQ(store.size(), 0u);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find(c.reason), std::string::npos) << log.lines()[0].text;
+        const fs::path aside = StorePath() + ".unreadable-" + std::to_string(n);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << log.lines()[0].text;
+
+        // The store saves a regular file of its own in its place.
+        store.Set("k", "v");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(StorePath())));
+        fs::remove(StorePath());
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo)) << "what a link points to is left alone";
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatLinksToAFileIsSavedThroughTheLink) {
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "real.json";
+    std::ofstream(target) << R"({"progress": "before"})";
+    fs::create_symlink(target, StorePath());
+    std::ofstream(elsewhere / "real.json.tmp-77") << "cut off";
+
+    PreferenceStore store;
+    store.Open(dir.string());
+    EXPECT_EQ(store.Get("progress"), "before");
+    store.Set("progress", "after");
+    ASSERT_TRUE(store.Flush());
+
+    EXPECT_TRUE(fs::is_symlink(StorePath()));
+    std::ifstream in(target);
+    EXPECT_EQ(nlohmann::json::parse(in)["progress"], "after");
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"elsewhere", PreferenceStore::FILE_NAME}));
+    std::vector<std::string> there;
+    for (const auto& e : fs::directory_iterator(elsewhere)) there.push_back(e.path().filename().string());
+    EXPECT_EQ(there, std::vector<std::string>{"real.json"}) << "no temporary file is left beside the target";
+}
+
+TEST_F(PreferenceStoreTest, SetAsideFilesAreNeverOverwritten) {
+    const std::string stem = StorePath() + ".unreadable-";
+    std::ofstream(stem + "1") << "first damaged store";
+    // A dangling link is something too, although it points nowhere.
+    fs::create_symlink(dir / "gone", stem + "2");
+    WriteStoreFile("not json");
+    {
+        LogCapture log;
+        PreferenceStore store;
+        store.Open(dir.string());
+        EXPECT_TRUE(log.Contains("kept it as " + stem + "3"));
+    }
+    std::ifstream first(stem + "1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "first damaged store");
+    EXPECT_TRUE(fs::is_symlink(stem + "2"));
+
+    // Every name taken: the damaged store stays where it is and nothing is saved over it.
+    FailingFileSystem files;
+    files.everyNameTaken = true;
+    WriteStoreFile("not json either");
+    LogCapture log;
+    PreferenceStore store(files);
+    store.Open(dir.string());
+    store.Set("k", "v");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(ReadStoreFile(), "not json either");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("could not keep it aside"), std::string::npos) << log.lines()[0].text;
 }
 
 TEST_F(PreferenceStoreTest, InvalidUtf8IsLoggedAndSavedReadably) {

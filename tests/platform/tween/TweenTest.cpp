@@ -335,4 +335,36 @@ TEST_F(TweenLoops, AHugeFrameKeepsThePhaseOfEndlessLoops) {
     }
 }
 
+TEST_F(TweenLoops, ALoopTooShortToCountLastsAMillisecond) {
+    struct Case {
+        const char* what;
+        std::function<Tween(float& v)> make;
+    };
+    const std::vector<Case> cases = {
+        {"endless yoyo", [](float& v) { return TweenOf(v, 10.0f, 1e-30f).WithLoops(ENDLESS_LOOPS, LoopMode::Yoyo); }},
+        {"many loops", [](float& v) { return TweenOf(v, 10.0f, 1e-6f).WithLoops(2000000000, LoopMode::Restart); }},
+        {"a sequence of a short wait",
+         [](float& v) {
+             return Tween(Sequence::Create().Then(TweenOf(v, 10.0f, 0.0f)).Wait(1e-30f).WithLoops(ENDLESS_LOOPS));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Get().Reset();
+        LogCapture log;
+        float v = 0.0f;
+        const Tween t = c.make(v);
+        EXPECT_FLOAT_EQ(t.LoopDuration(), 0.001f);
+        // Frames, seeks and one huge frame: every loop count stays a whole number a counter holds.
+        Run(0.25f, 1.0f / 60.0f);
+        t.Seek(12345.678f);
+        World::Get().RunFrame(1.0e6f);
+        EXPECT_TRUE(std::isfinite(v));
+    }
+    LogCapture log;
+    float v = 0.0f;
+    TweenOf(v, 1.0f, 1e-30f);
+    EXPECT_TRUE(log.Contains("shorter than a millisecond"));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "UITestSupport.h"
 
+#include <functional>
+#include <limits>
+
 #include "platform/base/Log.h"
 #include "platform/ui/LayoutGroup.h"
 
@@ -83,6 +86,44 @@ TEST_F(CanvasLayoutTest, TransformScaleAndOffsetActAboutThePivot) {
     e->transform()->SetLocalPosition({40.0f, 0.0f, 0.0f});
     Frame();
     EXPECT_TRUE(Near(e->pixelRect(), {480.0f + 20.0f - 25.0f, 270.0f - 12.5f, 50.0f, 25.0f}));
+}
+
+TEST_F(CanvasLayoutTest, SizesAndPositionsBeyondAnyScreenAreClampedBeforeTheyAreDrawn) {
+    constexpr float NAN_VALUE = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(RectTransform*)> spoil;
+    };
+    const Case cases[] = {
+        {"a size of 2^31", [](RectTransform* e) { e->SetSizeDelta({2147483648.0f, 100.0f}); }},
+        {"a size that is no number", [](RectTransform* e) { e->SetSizeDelta({100.0f, NAN_VALUE}); }},
+        {"anchors far out", [](RectTransform* e) { e->SetAnchors({0.0f, 0.0f}, {1e30f, 1.0f}); }},
+        {"a position far away", [](RectTransform* e) { e->SetAnchoredPosition({-3e38f, 0.0f}); }},
+        {"a huge scale", [](RectTransform* e) { e->transform()->SetLocalScale({1e30f, 1.0f, 1.0f}); }},
+        {"an infinite offset", [](RectTransform* e) { e->transform()->SetLocalPosition({0.0f, INF, 0.0f}); }},
+        {"an infinite rotation", [](RectTransform* e) { e->transform()->SetLocalRotation(INF); }},
+    };
+    Canvas* canvas = MakeCanvas("Canvas", 0, 1.0f);  // half a pixel per unit
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        Image* image = MakeImage("E", canvas->transform(), {0.5f, 0.5f}, {200.0f, 100.0f});
+        RectTransform* e = image->rectTransform();
+        c.spoil(e);
+        Frame();
+        const Rect r = e->pixelRect();
+        for (float v : {r.x, r.y, r.width, r.height}) {
+            EXPECT_TRUE(std::isfinite(v));
+            EXPECT_LE(std::fabs(v), 100000.0f * 1000.0f);
+        }
+        EXPECT_EQ(log.Count("[RectTransform] \"E\""), 1u) << "said once, however often it is laid out";
+        e->SetPivot({0.25f, 0.25f});
+        Frame();
+        EXPECT_EQ(log.Count("[RectTransform] \"E\""), 1u);
+        GameObject::Destroy(e->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(CanvasLayoutTest, NothingIsLaidOutAgainUntilSomethingChanges) {

@@ -117,6 +117,53 @@ int TextTypesetter::Measure(std::size_t first, std::size_t last, int pixelSize) 
     return width;
 }
 
+int TextTypesetter::MeasureUpTo(std::size_t first, std::size_t last, int pixelSize, int limit) {
+    // Prefixes that double in length: a long word costs about as much as the stretch of it that fits.
+    std::size_t length = 64;
+    for (;;) {
+        const std::size_t end = last - first > length ? first + length : last;
+        const int width = Measure(first, end, pixelSize);
+        if (width > limit || end == last) return width;
+        length *= 2;
+    }
+}
+
+std::size_t TextTypesetter::FittingCut(std::size_t first, std::size_t last, int pixelSize, int wrapWidth) {
+    // Cluster starts after `first`, gathered only as far as the search needs them.
+    std::vector<std::size_t> cuts;
+    std::size_t scanned = first + 1;
+    const auto gather = [&](std::size_t count) {
+        while (cuts.size() < count && scanned < last) {
+            if (_clusterStart[scanned]) cuts.push_back(scanned);
+            ++scanned;
+        }
+    };
+    const auto fits = [&](std::size_t count) { return Measure(first, cuts[count - 1], pixelSize) <= wrapWidth; };
+    // Counts of cuts: `lo` known to fit, `hi` the most that might.
+    std::size_t lo = 0;
+    std::size_t hi = 0;
+    for (std::size_t want = 8;; want *= 2) {
+        gather(want);
+        if (cuts.empty()) return first;
+        const std::size_t count = std::min(want, cuts.size());
+        if (!fits(count)) {
+            hi = count - 1;
+            break;
+        }
+        lo = count;
+        if (count < want) {
+            hi = count;
+            break;
+        }
+    }
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (fits(mid)) lo = mid;
+        else hi = mid - 1;
+    }
+    return cuts[lo == 0 ? 0 : lo - 1];
+}
+
 TypesetBlock TextTypesetter::Typeset(int pixelSize, int wrapWidth, float lineSpacing) {
     _referenceSize = 0;
     return Set(pixelSize, wrapWidth, lineSpacing);
@@ -155,43 +202,37 @@ TypesetBlock TextTypesetter::Set(int pixelSize, int wrapWidth, float lineSpacing
         pendingSpace = 0;
     };
 
-    std::vector<Piece> pieces = _pieces;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        Piece piece = pieces[k];
-        int width = Measure(piece.begin, piece.end, px);
-        if (open && wrap && lineWidth + pendingSpace + width > wrapWidth) finish();
-        if (wrap && !open && width > wrapWidth) {
-            // Longest run of whole clusters that fits, at least one; the rest goes on.
-            std::vector<std::size_t> cuts;
-            for (std::size_t i = piece.begin + 1; i < piece.end; ++i) {
-                if (_clusterStart[i]) cuts.push_back(i);
-            }
-            if (!cuts.empty()) {
-                std::size_t lo = 0;
-                std::size_t hi = cuts.size();
-                while (lo < hi) {
-                    const std::size_t mid = (lo + hi + 1) / 2;
-                    if (Measure(piece.begin, cuts[mid - 1], px) <= wrapWidth) lo = mid;
-                    else hi = mid - 1;
+    for (const Piece& whole : _pieces) {
+        Piece piece = whole;
+        // A word wider than the line is set as one line after another cut from its front.
+        for (;;) {
+            int width = wrap ? MeasureUpTo(piece.begin, piece.end, px, wrapWidth) : Measure(piece.begin, piece.end, px);
+            if (open && wrap && lineWidth + pendingSpace + width > wrapWidth) finish();
+            bool cutOff = false;
+            Piece rest{};
+            if (wrap && !open && width > wrapWidth) {
+                const std::size_t cut = FittingCut(piece.begin, piece.end, px, wrapWidth);
+                if (cut > piece.begin) {
+                    block.brokeWords = true;
+                    rest = {cut, piece.end, piece.spaceEnd, piece.forcedBreak};
+                    piece = {piece.begin, cut, cut, true};
+                    cutOff = true;
                 }
-                const std::size_t cut = cuts[lo == 0 ? 0 : lo - 1];
-                block.brokeWords = true;
-                pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                              Piece{cut, piece.end, piece.spaceEnd, piece.forcedBreak});
-                piece = {piece.begin, cut, cut, true};
                 width = Measure(piece.begin, piece.end, px);
             }
+            if (!open) {
+                line = {piece.begin, piece.end};
+                open = true;
+                lineWidth = width;
+            } else {
+                line.end = piece.end;
+                lineWidth += pendingSpace + width;
+            }
+            pendingSpace = piece.spaceEnd > piece.end ? Measure(piece.end, piece.spaceEnd, px) : 0;
+            if (piece.forcedBreak) finish();
+            if (!cutOff) break;
+            piece = rest;
         }
-        if (!open) {
-            line = {piece.begin, piece.end};
-            open = true;
-            lineWidth = width;
-        } else {
-            line.end = piece.end;
-            lineWidth += pendingSpace + width;
-        }
-        pendingSpace = piece.spaceEnd > piece.end ? Measure(piece.end, piece.spaceEnd, px) : 0;
-        if (piece.forcedBreak) finish();
     }
     if (open) finish();
 

@@ -67,6 +67,12 @@ private:
     };
 
     void BuildPieces();
+    // The width of code points [first, last) when it is at most `limit`; otherwise a width above
+    // `limit` (of their first few), found without measuring the rest.
+    int MeasureUpTo(std::size_t first, std::size_t last, int pixelSize, int limit);
+    // Where to cut a word wider than the line: after the longest run of whole clusters from
+    // `first` that fits (at least one); `first` when the word is a single cluster.
+    std::size_t FittingCut(std::size_t first, std::size_t last, int pixelSize, int wrapWidth);
     TypesetBlock Set(int pixelSize, int wrapWidth, float lineSpacing);
     std::vector<TypesetSegment> Segments(std::size_t first, std::size_t last, int pixelSize);
     std::uint32_t ByteAt(std::size_t index) const {

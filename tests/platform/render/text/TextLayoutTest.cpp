@@ -80,6 +80,28 @@ TEST_F(TextLayoutWrapping, AWordWiderThanTheBoxIsBrokenAndReportedAsNotFitting) 
     EXPECT_FALSE(wide->fits());
 }
 
+TEST_F(TextLayoutWrapping, ALongWordIsCutIntoTheLongestLinesThatFit) {
+    // Long enough that the search for each cut must look past its first guesses.
+    std::string word;
+    while (word.size() < 3000) word += "Wachtmeisterinnenstube";
+    const float box = std::round(Width("Wachtmeisterinnenstube", SIZE) * 7.3f);
+    const TextLayoutHandle layout = TextLayout::Create(word, Style(SIZE, {box, 0.0f}));
+    ASSERT_GE(layout->lines().size(), 10u);
+    std::string joined;
+    for (std::size_t i = 0; i < layout->lines().size(); ++i) {
+        const auto& line = layout->lines()[i];
+        ASSERT_FALSE(line.text.empty());
+        EXPECT_LE(line.width, box) << i;
+        joined += line.text;
+        if (i + 1 < layout->lines().size()) {
+            const std::string longer = line.text + layout->lines()[i + 1].text.substr(0, 1);
+            EXPECT_GT(Width(longer, SIZE), box) << "line " << i << " could take one more letter";
+        }
+    }
+    EXPECT_EQ(joined, word);
+    EXPECT_FALSE(layout->fits());
+}
+
 TEST_F(TextLayoutWrapping, ThaiWithoutSpacesStaysWholeAndKeepsItsMarks) {
     TextStyle style = Style(SIZE, {Width("ตอบเพื่อ ดำเนินการ", SIZE) + 1.0f, 0.0f});
     const TextLayoutHandle layout = TextLayout::Create("ตอบเพื่อ ดำเนินการ ต่อ", style);
