@@ -1,5 +1,7 @@
 #include "config/ConfigService.h"
 
+#include "platform/data/JsonReader.h"
+
 #include <charconv>
 #include <locale>
 #include <sstream>
@@ -82,12 +84,10 @@ std::shared_ptr<const nlohmann::json> ConfigService::LoadConfig(std::string_view
         LOG("LoadConfig").Warning("Failed to load config={0}", configName);
         return nullptr;
     }
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(*text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(FileName(configName) + ": " + e.what());
-    }
+    engine::JsonFault fault;
+    std::optional<nlohmann::json> document = engine::JsonReader::Parse(*text, FileName(configName), fault);
+    if (!document) throw std::runtime_error(fault.ToString());
+    nlohmann::json parsed = std::move(*document);
     if (!parsed.is_array()) throw std::runtime_error(FileName(configName) + ": the top level is not an array");
     return std::make_shared<const nlohmann::json>(std::move(parsed));
 }

@@ -10,6 +10,7 @@
 #include "localization/Localization.h"
 #include "platform/app/Platform.h"
 #include "platform/base/Log.h"
+#include "platform/base/Saturating.h"
 #include "platform/framework/Dispatcher.h"
 #include "platform/framework/Injector.h"
 #include "state/StorageService.h"
@@ -35,7 +36,6 @@ void InitUserCommand::Inject(engine::Injector& in) {
 
 void InitUserCommand::Execute() {
     LOG.Info("Initializing user");
-    if (!userState || !storageService) return;  // the injector has already said what is missing
     const std::optional<std::string> text = storageService->Load(UserState::STORAGE_ID);
     LOG.Info("userDataString={0}", text.value_or(std::string()));
 
@@ -47,6 +47,9 @@ void InitUserCommand::Execute() {
             LoadSaved(*text);
         } catch (const std::exception& e) {
             LOG.Error("Failed to parse userState ({0})", e.what());
+            // The record is kept on disk before anything replaces it, so no progress is lost.
+            const std::string kept = storageService->KeepAside(UserState::STORAGE_ID, *text);
+            if (!kept.empty()) LOG.Warning("Kept the unreadable saved user state as {0}", kept);
             storageService->Save(UserState::STORAGE_ID, "");
             // Whatever the failed load had copied is dropped: the new user starts clean.
             userState->Update(UserState{});
@@ -55,7 +58,7 @@ void InitUserCommand::Execute() {
         }
     }
     // An empty text was left by an earlier failure: nothing to load and no new user.
-    ++userState->gameStarts;
+    engine::SaturatingIncrement(userState->gameStarts);
     CheckRating();
 }
 
@@ -70,11 +73,8 @@ void InitUserCommand::LoadSaved(const std::string& text) {
 }
 
 void InitUserCommand::ApplySwitches() {
-    if (audioService) {
-        audioService->SetMusicActive(userState->musicActive);
-        audioService->SetEffectsActive(userState->sfxActive);
-    }
-    if (!localization) return;
+    audioService->SetMusicActive(userState->musicActive);
+    audioService->SetEffectsActive(userState->sfxActive);
     if (userState->uniform != CharacterUniformId::None) {
         localization->uniformId = userState->uniform;
     } else if (userState->language && !userState->language->empty()) {
@@ -95,7 +95,7 @@ void InitUserCommand::CreateNewUser() {
 void InitUserCommand::CheckRating() {
     if (GAMESTARTS_FOR_APPS_RATING <= 0 || userState->gameStarts % GAMESTARTS_FOR_APPS_RATING != 0) return;
     // No screen exists yet at start-up, so the request would reach no one: it waits on UIState.
-    if (uiState) uiState->rateUsPending = true;
+    uiState->rateUsPending = true;
     LOG.Info("Rate-us requested at game start {0}; pending until its popup registers",
                       userState->gameStarts);
     storageService->SaveUnderKey(REVIEWED_VERSION_KEY, engine::Platform::Version());

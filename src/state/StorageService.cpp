@@ -45,4 +45,8 @@ void StorageService::DeleteAll() {
     _wasReset = true;
 }
 
+std::string StorageService::KeepAside(std::string_view id, std::string_view data) {
+    return _store->KeepEntryAside(IdToKey(id), data);
+}
+
 }  // namespace kelvaro

@@ -26,6 +26,9 @@ public:
     void Save(std::string_view id, std::string_view data);
     // Stores a text under a key of another owner's pattern, logged and flushed as Save does.
     void SaveUnderKey(std::string_view key, std::string_view data);
+    // Keeps the text of an id's entry in a file of its own beside the store, before the caller
+    // replaces an entry it cannot read; the file's path, or "" when it could not be kept.
+    std::string KeepAside(std::string_view id, std::string_view data);
     // Deletes every entry of the store, not only this service's, and flushes. The application
     // quits after a reset; saves asked for until then are refused, so that the old record is not
     // written back by whatever still runs on the way out.

@@ -4,7 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/base/Saturating.h"
+#include "platform/data/JsonReader.h"
 
 namespace kelvaro {
 
@@ -18,30 +22,15 @@ CharacterHelmetId UserState::Collection::GetHelmetId() const {
 }
 
 void UserState::Update(const UserState& newState) {
-    formatVersion = newState.formatVersion;
-    language = newState.language;
-    uniform = newState.uniform;
-    sessions = newState.sessions;
-    gameStarts = newState.gameStarts;
-    musicActive = newState.musicActive;
-    sfxActive = newState.sfxActive;
-    dollars = newState.dollars;
-    goldbars = newState.goldbars;
-    paintings = newState.paintings;
-    donuts = newState.donuts;
-    showSlideIn = newState.showSlideIn;
-    popupAt = newState.popupAt;
-    slideInAt = newState.slideInAt;
-    collections = newState.collections;
-    progressMarker = newState.progressMarker;
+    Fields([&](const char*, auto member) { this->*member = newState.*member; });
 }
 
 void UserState::AddLoot(LootTypeId lootType) {
     switch (lootType) {
-        case LootTypeId::Dollars: ++dollars; break;
-        case LootTypeId::Donuts: ++donuts; break;
-        case LootTypeId::Goldbars: ++goldbars; break;
-        case LootTypeId::Paintings: ++paintings; break;
+        case LootTypeId::Dollars: engine::SaturatingIncrement(dollars); break;
+        case LootTypeId::Donuts: engine::SaturatingIncrement(donuts); break;
+        case LootTypeId::Goldbars: engine::SaturatingIncrement(goldbars); break;
+        case LootTypeId::Paintings: engine::SaturatingIncrement(paintings); break;
         default: break;
     }
 }
@@ -82,158 +71,152 @@ void UserState::AddProgressMarker(const std::string& id) {
 namespace {
 
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 
-[[noreturn]] void Fail(const std::string& field, const char* problem) {
-    throw std::runtime_error("\"" + field + "\" " + problem);
-}
+// Reads the saved fields one by one: a field that cannot be used keeps what it had (its default)
+// and says so in `repairs`; nothing throws.
+class FieldReader {
+public:
+    explicit FieldReader(std::vector<std::string>* repairs) : _repairs(repairs) {}
 
-std::int32_t ReadInt(const Json& value, const std::string& field) {
-    if (!value.is_number_integer()) Fail(field, "is not a whole number");
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-            Fail(field, "is out of range");
-    } else {
-        const auto v = value.get<std::int64_t>();
-        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-            Fail(field, "is out of range");
+    void Repair(const std::string& path, const std::string& what) {
+        if (_repairs) _repairs->push_back("\"" + path + "\" " + what);
     }
-    return value.get<std::int32_t>();
-}
-
-bool ReadBool(const Json& value, const std::string& field) {
-    if (!value.is_boolean()) Fail(field, "is not true or false");
-    return value.get<bool>();
-}
-
-std::string ReadText(const Json& value, const std::string& field) {
-    if (!value.is_string()) Fail(field, "is not a text");
-    return value.get<std::string>();
-}
-
-// A list that may be null; null is mended to an empty list.
-bool ReadList(const Json& value, const std::string& field, std::vector<std::string>* repairs) {
-    if (value.is_null()) {
-        if (repairs) repairs->push_back("\"" + field + "\" was null, now an empty list");
-        return false;
+    void Unusable(const std::string& path, const Json& value, const char* expected, const std::string& kept) {
+        Repair(path, std::string("is ") + engine::JsonReader::Describe(value) + ", not " + expected + "; kept " + kept);
     }
-    if (!value.is_array()) Fail(field, "is not a list");
-    return true;
-}
 
-std::vector<std::string> ReadTextList(const Json& value, const std::string& field, std::vector<std::string>* repairs) {
-    std::vector<std::string> out;
-    if (!ReadList(value, field, repairs)) return out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) out.push_back(ReadText(value[i], field + "[" + std::to_string(i) + "]"));
-    return out;
-}
-
-// Any whole number is accepted and clamped: a level outside 0..3 breaks the helmets and the draw.
-std::int32_t ReadLevel(const Json& value, const std::string& field, std::vector<std::string>* repairs) {
-    if (!value.is_number_integer()) Fail(field, "is not a whole number");
-    const std::string written = value.dump();
-    const std::int64_t level =
-        value.is_number_unsigned()
-            ? static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), UserState::MAX_UPGRADE_LEVEL + 1))
-            : value.get<std::int64_t>();
-    const std::int64_t clamped = std::clamp<std::int64_t>(level, 0, UserState::MAX_UPGRADE_LEVEL);
-    if (clamped != level && repairs)
-        repairs->push_back("\"" + field + "\" was " + written + ", now " + std::to_string(clamped));
-    return static_cast<std::int32_t>(clamped);
-}
-
-UserState::Collection ReadCollection(const Json& value, const std::string& field, std::vector<std::string>* repairs) {
-    if (!value.is_object()) Fail(field, "is not an object");
-    UserState::Collection c;
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "id") {
-            if (!it->is_null()) c.id = ReadText(*it, field + ".id");
-        } else if (key == "upgradeLevel") {
-            c.upgradeLevel = ReadLevel(*it, field + ".upgradeLevel", repairs);
-        } else if (key == "collectedItems") {
-            c.collectedItems = ReadTextList(*it, field + ".collectedItems", repairs);
+    void Read(const Json& v, const std::string& path, std::int32_t& out) {
+        if (!v.is_number_integer()) return Unusable(path, v, "a whole number", std::to_string(out));
+        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)
+                                   : (v.get<std::int64_t>() < INT32_MIN || v.get<std::int64_t>() > INT32_MAX)) {
+            return Repair(path, "is out of range (" + v.dump() + "); kept " + std::to_string(out));
+        }
+        out = v.get<std::int32_t>();
+    }
+    void Read(const Json& v, const std::string& path, bool& out) {
+        if (!v.is_boolean()) return Unusable(path, v, "true or false", out ? "true" : "false");
+        out = v.get<bool>();
+    }
+    void Read(const Json& v, const std::string& path, std::string& out) {
+        if (v.is_null()) return;  // an unset text stays empty
+        if (!v.is_string()) return Unusable(path, v, "a text", "\"" + out + "\"");
+        out = v.get<std::string>();
+    }
+    void Read(const Json& v, const std::string& path, std::optional<std::string>& out) {
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        if (!v.is_string()) return Unusable(path, v, "a text", out ? "\"" + *out + "\"" : "none");
+        out = v.get<std::string>();
+    }
+    void Read(const Json& v, const std::string& path, CharacterUniformId& out) {
+        std::int32_t number = static_cast<std::int32_t>(out);
+        Read(v, path, number);
+        if (number < 0 || number > static_cast<std::int32_t>(CharacterUniformId::Uniform3)) {
+            Repair(path, "was " + std::to_string(number) + ", now None");
+            number = 0;
+        }
+        out = static_cast<CharacterUniformId>(number);
+    }
+    template <class T>
+    void Read(const Json& v, const std::string& path, std::vector<T>& out) {
+        if (v.is_null()) {
+            Repair(path, "was null, now an empty list");
+            return;
+        }
+        if (!v.is_array()) return Unusable(path, v, "a list", "an empty list");
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::string at = engine::JsonReader::Join(path, i);
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (!v[i].is_string()) {
+                    Repair(at, std::string("is ") + engine::JsonReader::Describe(v[i]) + ", not a text; left out");
+                    continue;
+                }
+                out.push_back(v[i].get<std::string>());
+            } else {
+                if (!v[i].is_object()) {
+                    Repair(at, std::string("is ") + engine::JsonReader::Describe(v[i]) + ", not an object; left out");
+                    continue;
+                }
+                T entry;
+                ReadRecord(v[i], at, entry);
+                out.push_back(std::move(entry));
+            }
         }
     }
-    return c;
+
+    // Any whole number is accepted and clamped: a level outside 0..3 breaks the helmets and the draw.
+    void ReadLevel(const Json& v, const std::string& path, std::int32_t& out) {
+        if (!v.is_number_integer()) return Unusable(path, v, "a whole number", std::to_string(out));
+        const std::int64_t level =
+            v.is_number_unsigned()
+                ? static_cast<std::int64_t>(std::min<std::uint64_t>(v.get<std::uint64_t>(), UserState::MAX_UPGRADE_LEVEL + 1))
+                : v.get<std::int64_t>();
+        out = static_cast<std::int32_t>(std::clamp<std::int64_t>(level, 0, UserState::MAX_UPGRADE_LEVEL));
+        if (out != level) Repair(path, "was " + v.dump() + ", now " + std::to_string(out));
+    }
+
+    template <class R>
+    void ReadRecord(const Json& object, const std::string& path, R& record) {
+        R::Fields([&](const char* name, auto member) {
+            const auto it = object.find(name);
+            if (it == object.end()) return;
+            const std::string at = engine::JsonReader::Join(path, name);
+            if constexpr (std::is_same_v<R, UserState::Collection> &&
+                          std::is_same_v<decltype(member), std::int32_t UserState::Collection::*>) {
+                if (member == &UserState::Collection::upgradeLevel) return ReadLevel(*it, at, record.*member);
+            }
+            Read(*it, at, record.*member);
+        });
+    }
+
+private:
+    std::vector<std::string>* _repairs;
+};
+
+OrderedJson Write(std::int32_t v) { return v; }
+OrderedJson Write(bool v) { return v; }
+OrderedJson Write(const std::string& v) { return v; }
+OrderedJson Write(const std::optional<std::string>& v) { return v ? OrderedJson(*v) : OrderedJson(nullptr); }
+OrderedJson Write(CharacterUniformId v) { return static_cast<std::int32_t>(v); }
+template <class R>
+OrderedJson WriteRecord(const R& record);
+template <class T>
+OrderedJson Write(const std::vector<T>& list) {
+    OrderedJson out = OrderedJson::array();
+    for (const T& entry : list) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            out.push_back(entry);
+        } else {
+            out.push_back(WriteRecord(entry));
+        }
+    }
+    return out;
+}
+template <class R>
+OrderedJson WriteRecord(const R& record) {
+    OrderedJson out = OrderedJson::object();
+    R::Fields([&](const char* name, auto member) { out[name] = Write(record.*member); });
+    return out;
 }
 
 }  // namespace
 
 std::string UserState::ToJson() const {
-    nlohmann::ordered_json j;
-    j["formatVersion"] = formatVersion;
-    j["language"] = language ? nlohmann::ordered_json(*language) : nlohmann::ordered_json(nullptr);
-    j["uniform"] = static_cast<std::int32_t>(uniform);
-    j["sessions"] = sessions;
-    j["gameStarts"] = gameStarts;
-    j["musicActive"] = musicActive;
-    j["sfxActive"] = sfxActive;
-    j["dollars"] = dollars;
-    j["goldbars"] = goldbars;
-    j["paintings"] = paintings;
-    j["donuts"] = donuts;
-    j["showSlideIn"] = showSlideIn;
-    j["popupAt"] = popupAt;
-    j["slideInAt"] = slideInAt;
-    auto list = nlohmann::ordered_json::array();
-    for (const Collection& c : collections) {
-        nlohmann::ordered_json entry;
-        entry["id"] = c.id;
-        entry["upgradeLevel"] = c.upgradeLevel;
-        entry["collectedItems"] = c.collectedItems;
-        list.push_back(std::move(entry));
-    }
-    j["collections"] = std::move(list);
-    j["progressMarker"] = progressMarker;
     // A text that is not valid UTF-8 is written with replacement characters rather than lost.
-    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return WriteRecord(*this).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 UserState UserState::FromJson(std::string_view text, std::vector<std::string>* repairs) {
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-    if (!j.is_object()) throw std::runtime_error("the saved user state is not a JSON object");
+    engine::JsonFault fault;
+    const std::optional<Json> parsed = engine::JsonReader::Parse(text, "the saved user state", fault, {false});
+    if (!parsed) throw std::runtime_error(fault.ToString());
+    if (!parsed->is_object()) throw std::runtime_error("the saved user state is not a JSON object");
 
     UserState s;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        const Json& v = *it;
-        if (key == "formatVersion") s.formatVersion = ReadInt(v, key);
-        else if (key == "language") s.language = v.is_null() ? std::nullopt : std::optional(ReadText(v, key));
-        else if (key == "uniform") {
-            const std::int32_t u = ReadInt(v, key);
-            if (u < 0 || u > static_cast<std::int32_t>(CharacterUniformId::Uniform3)) {
-                if (repairs) repairs->push_back("\"uniform\" was " + std::to_string(u) + ", now None");
-                s.uniform = CharacterUniformId::None;
-            } else {
-                s.uniform = static_cast<CharacterUniformId>(u);
-            }
-        }
-        else if (key == "sessions") s.sessions = ReadInt(v, key);
-        else if (key == "gameStarts") s.gameStarts = ReadInt(v, key);
-        else if (key == "musicActive") s.musicActive = ReadBool(v, key);
-        else if (key == "sfxActive") s.sfxActive = ReadBool(v, key);
-        else if (key == "dollars") s.dollars = ReadInt(v, key);
-        else if (key == "goldbars") s.goldbars = ReadInt(v, key);
-        else if (key == "paintings") s.paintings = ReadInt(v, key);
-        else if (key == "donuts") s.donuts = ReadInt(v, key);
-        else if (key == "showSlideIn") s.showSlideIn = ReadBool(v, key);
-        else if (key == "popupAt") s.popupAt = ReadInt(v, key);
-        else if (key == "slideInAt") s.slideInAt = ReadInt(v, key);
-        else if (key == "collections") {
-            if (ReadList(v, key, repairs)) {
-                for (std::size_t i = 0; i < v.size(); ++i)
-                    s.collections.push_back(ReadCollection(v[i], "collections[" + std::to_string(i) + "]", repairs));
-            }
-        } else if (key == "progressMarker") {
-            s.progressMarker = ReadTextList(v, key, repairs);
-        }
-    }
+    FieldReader(repairs).ReadRecord(*parsed, "", s);
     return s;
 }
 

@@ -28,6 +28,15 @@ public:
 
         // Default for level 0, Bronze for 1, Silver for 2, Gold for any other level.
         CharacterHelmetId GetHelmetId() const;
+
+        // The saved fields, in their saved order: the one description that writing, reading and
+        // copying follow.
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("id", &Collection::id);
+            visit("upgradeLevel", &Collection::upgradeLevel);
+            visit("collectedItems", &Collection::collectedItems);
+        }
     };
 
     std::int32_t formatVersion = FORMAT_VERSION;
@@ -47,6 +56,28 @@ public:
     std::vector<Collection> collections;
     std::vector<std::string> progressMarker;
 
+    // The saved fields, in their saved order, with the names they are saved under; their
+    // defaults are the initial values above. Writing, reading and copying all follow this list.
+    template <class Visit>
+    static void Fields(Visit&& visit) {
+        visit("formatVersion", &UserState::formatVersion);
+        visit("language", &UserState::language);
+        visit("uniform", &UserState::uniform);
+        visit("sessions", &UserState::sessions);
+        visit("gameStarts", &UserState::gameStarts);
+        visit("musicActive", &UserState::musicActive);
+        visit("sfxActive", &UserState::sfxActive);
+        visit("dollars", &UserState::dollars);
+        visit("goldbars", &UserState::goldbars);
+        visit("paintings", &UserState::paintings);
+        visit("donuts", &UserState::donuts);
+        visit("showSlideIn", &UserState::showSlideIn);
+        visit("popupAt", &UserState::popupAt);
+        visit("slideInAt", &UserState::slideInAt);
+        visit("collections", &UserState::collections);
+        visit("progressMarker", &UserState::progressMarker);
+    }
+
     // Copies every saved field of `newState` into this record.
     void Update(const UserState& newState);
     void AddLoot(LootTypeId lootType);
@@ -59,11 +90,12 @@ public:
     void AddProgressMarker(const std::string& id);
 
     std::string ToJson() const;
-    // A record from its JSON form, starting from the initial values; keys may come in any order
-    // and unknown keys are skipped. A value the game cannot use safely is mended (a null list
-    // becomes empty, a level is clamped to 0..3, an unknown uniform becomes None) and each mend is
-    // described in `repairs`. Text that is not such an object, or a field of the wrong type,
-    // throws std::runtime_error naming the field.
+    // A record from its JSON form, read field by field from the initial values; keys may come in
+    // any order and unknown keys are skipped. A value the game cannot use is mended (a null list
+    // becomes empty, a level is clamped to 0..3, an unknown uniform becomes None, a field of the
+    // wrong type keeps its default, an unusable list entry is left out) and each mend is described
+    // in `repairs`, so one bad field never costs the rest. Only text that is no JSON object at all
+    // throws std::runtime_error.
     static UserState FromJson(std::string_view text, std::vector<std::string>* repairs = nullptr);
 };
 

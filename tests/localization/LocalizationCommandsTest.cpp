@@ -171,7 +171,7 @@ TEST(LocalizationTranslations, BadContentFailsNamingTheFileAndTheEntry) {
         const char* text;
         const char* named;
     } cases[] = {
-        {"[{\"id\": \"a\", \"de\": \"x\"", "not valid JSON"},
+        {"[{\"id\": \"a\", \"de\": \"x\"", "malformed JSON"},
         {R"({"id": "a"})", "not a JSON array"},
         {R"([{"id": "a", "de": "x"}, "b"])", "entry 1: not a JSON object"},
         {R"([{"de": "x"}])", "entry 0: no \"id\""},

@@ -149,6 +149,24 @@ damaged() {
     damage truncated-record '{"Kelvaro_user_state": "{\"formatVersion\":1,\"language\":\"en\",\"gameSta"}'
     has_line damaged-truncated-record "[InitUserCommand] Failed to parse userState"
     has_line damaged-truncated-record "[InitUserCommand] Creating new user"
+    # The unreadable record is kept beside the store, exactly as it was, before the new user.
+    local kept="$work/damaged-truncated-record-store/preferences.json.Kelvaro_user_state.unreadable-1"
+    if [ "$(cat "$kept" 2>/dev/null)" != '{"formatVersion":1,"language":"en","gameSta' ]; then
+        fail "damaged-truncated-record: the unreadable record was not kept as $kept"
+    fi
+
+    # One field of the wrong type costs only that field: the rest of the record is kept.
+    damage wrong-type "{\"Kelvaro_user_state\": \"$good,\\\"dollars\\\":\\\"12\\\",\\\"donuts\\\":5,\\\"collections\\\":[],\\\"progressMarker\\\":[]}\"}"
+    has_line damaged-wrong-type "[InitUserCommand] Mended saved user state: \"dollars\" is a text"
+    lacks_line damaged-wrong-type "Creating new user"
+    expect_field damaged-wrong-type "$work/damaged-wrong-type-store" donuts 5
+    expect_field damaged-wrong-type "$work/damaged-wrong-type-store" gameStarts 4
+
+    # A value of another kind under some other key sets that entry aside, not the whole store.
+    damage odd-entry "{\"Kelvaro_user_state\": \"$good,\\\"donuts\\\":6,\\\"collections\\\":[],\\\"progressMarker\\\":[]}\", \"BANNER\": 7}"
+    has_line damaged-odd-entry "kept every other entry"
+    lacks_line damaged-odd-entry "Creating new user"
+    expect_field damaged-odd-entry "$work/damaged-odd-entry-store" donuts 6
 
     damage negative-level "{\"Kelvaro_user_state\": \"$good,\\\"collections\\\":[{\\\"id\\\":\\\"reception\\\",\\\"upgradeLevel\\\":-4,\\\"collectedItems\\\":[]}],\\\"progressMarker\\\":[]}\"}"
     has_line damaged-negative-level "[InitUserCommand] Mended saved user state"

@@ -144,7 +144,8 @@ TEST_F(UserStateCommands, DamagedSavesStillStartTheGame) {
     const std::vector<Case> cases = {
         {"garbage", true, "[InitUserCommand] Failed to parse userState (", 1},
         {R"({"gameStarts":8,"collections":[{"id":"op","upgra)", true, "[InitUserCommand] Failed to parse userState (", 1},
-        {R"({"gameStarts":"8"})", true, "\"gameStarts\" is not a whole number", 1},
+        {R"({"gameStarts":"8","donuts":5})", false,
+         "[InitUserCommand] Mended saved user state: \"gameStarts\" is a text, not a whole number; kept 0", 1},
         {R"({"gameStarts":8,"collections":[{"id":"op","upgradeLevel":-2,"collectedItems":["radio"]}]})", false,
          "[InitUserCommand] Mended saved user state: \"collections[0].upgradeLevel\" was -2, now 0", 9},
         {R"({"gameStarts":8,"collections":[{"id":"op","upgradeLevel":7,"collectedItems":["radio"]}]})", false,
@@ -164,6 +165,8 @@ TEST_F(UserStateCommands, DamagedSavesStillStartTheGame) {
         EXPECT_EQ(log.Count("Saving data with key = Kelvaro_user_state"), c.unusable ? 2u : 0u);
         if (c.unusable) {
             EXPECT_EQ(Stored().ToJson(), [] { UserState fresh; return fresh.ToJson(); }());
+        } else if (userState->collections.empty()) {
+            EXPECT_EQ(userState->donuts, 5);  // the other fields of a mended record are kept
         } else {
             ASSERT_EQ(userState->collections.size(), 1u);
             const auto& collection = userState->collections[0];

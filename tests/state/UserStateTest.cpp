@@ -91,18 +91,11 @@ TEST(UserStateJson, UnusableValuesAreMendedAndReported) {
     }
 }
 
-TEST(UserStateJson, TextThatIsNoRecordThrowsNamingTheField) {
+TEST(UserStateJson, TextThatIsNoRecordThrows) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"garbage", "parse"},
-        {R"({"gameStarts": 4, "collections": [)", "parse"},
+        {"garbage", "malformed JSON"},
+        {R"({"gameStarts": 4, "collections": [)", "malformed JSON"},
         {"[1, 2]", "not a JSON object"},
-        {R"({"gameStarts": "5"})", "\"gameStarts\" is not a whole number"},
-        {R"({"gameStarts": 5000000000})", "\"gameStarts\" is out of range"},
-        {R"({"musicActive": 1})", "\"musicActive\" is not true or false"},
-        {R"({"language": 3})", "\"language\" is not a text"},
-        {R"({"collections": [4]})", "\"collections[0]\" is not an object"},
-        {R"({"collections": [{"upgradeLevel": 1.5}]})", "\"collections[0].upgradeLevel\" is not a whole number"},
-        {R"({"progressMarker": ["a", 2]})", "\"progressMarker[1]\" is not a text"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
@@ -113,6 +106,57 @@ TEST(UserStateJson, TextThatIsNoRecordThrowsNamingTheField) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(UserStateJson, AFieldThatCannotBeUsedKeepsItsDefaultAndEverythingElseIsKept) {
+    struct Case {
+        const char* field;  // a bad value for one field, among good ones
+        const char* repair;
+    };
+    const std::vector<Case> cases = {
+        {R"("gameStarts": "5")", "\"gameStarts\" is a text, not a whole number; kept 0"},
+        {R"("gameStarts": 5000000000)", "\"gameStarts\" is out of range (5000000000); kept 0"},
+        {R"("dollars": 2.0)", "\"dollars\" is a number with a fraction, not a whole number; kept 0"},
+        {R"("musicActive": 0)", "\"musicActive\" is a whole number, not true or false; kept true"},
+        {R"("language": 3)", "\"language\" is a whole number, not a text; kept none"},
+        {R"("progressMarker": {"a": 1})", "\"progressMarker\" is an object, not a list; kept an empty list"},
+        {R"("progressMarker": ["a", 2])", "\"progressMarker[1]\" is a whole number, not a text; left out"},
+        {R"("collections": [4])", "\"collections[0]\" is a whole number, not an object; left out"},
+        {R"("collections": [{"id": "op", "upgradeLevel": 1.5}])",
+         "\"collections[0].upgradeLevel\" is a number with a fraction, not a whole number; kept 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::string text = std::string(R"({"goldbars": 7, "sfxActive": false, )") + c.field +
+                                 R"(, "donuts": 3, "uniform": 2})";
+        std::vector<std::string> repairs;
+        const UserState s = UserState::FromJson(text, &repairs);
+        EXPECT_EQ(repairs, (std::vector<std::string>{c.repair}));
+        // The good fields on both sides of the bad one survive.
+        EXPECT_EQ(s.goldbars, 7);
+        EXPECT_FALSE(s.sfxActive);
+        EXPECT_EQ(s.donuts, 3);
+        EXPECT_EQ(s.uniform, CharacterUniformId::Uniform2);
+    }
+}
+
+TEST(UserStateJson, WrittenAndReadBackFieldForField) {
+    UserState s;
+    s.language = "de";
+    s.uniform = CharacterUniformId::Uniform3;
+    s.gameStarts = 12;
+    s.musicActive = false;
+    s.paintings = 4;
+    s.AddItemToCollection("radio", "op");
+    s.collections[0].upgradeLevel = 2;
+    s.AddProgressMarker("tuts0f");
+    std::vector<std::string> repairs;
+    const UserState back = UserState::FromJson(s.ToJson(), &repairs);
+    EXPECT_TRUE(repairs.empty());
+    EXPECT_EQ(back.ToJson(), s.ToJson());
+    UserState copy;
+    copy.Update(back);
+    EXPECT_EQ(copy.ToJson(), s.ToJson());
 }
 
 TEST(UserStateModel, CollectionsAndMarkersHoldNoDuplicates) {

@@ -1,5 +1,7 @@
 #include "localization/commands/ChangeLanguage.h"
 
+#include "platform/data/JsonReader.h"
+
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -85,12 +87,10 @@ void ChangeLanguage::InitLanguageFiles() {
 }
 
 Language::TextTable ChangeLanguage::ParseTranslations(const std::string& text, const std::string& language) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string(TRANSLATIONS_RESOURCE) + ": not valid JSON (" + e.what() + ")");
-    }
+    engine::JsonFault fault;
+    std::optional<nlohmann::json> parsed = engine::JsonReader::Parse(text, TRANSLATIONS_RESOURCE, fault);
+    if (!parsed) throw std::runtime_error(fault.ToString());
+    const nlohmann::json& document = *parsed;
     if (!document.is_array()) throw std::runtime_error(std::string(TRANSLATIONS_RESOURCE) + ": not a JSON array");
 
     Language::TextTable table;

@@ -27,8 +27,11 @@ std::vector<std::string> StartCheck::ContextMakers() {
 
 bool StartCheck::Verify(const std::string& sceneName) {
     if (Context::First()) return true;
+    // A program without a context maker (the viewer) runs its scenes without a context.
+    const std::vector<std::string> found = ContextMakers();
+    if (found.empty()) return true;
     std::string makers;
-    for (const std::string& name : ContextMakers()) makers += (makers.empty() ? "" : " or ") + name;
+    for (const std::string& name : found) makers += (makers.empty() ? "" : " or ") + name;
     Log::Error("[Application] Scene \"{0}\" loaded but made no application context (it needs an active {1}); the "
                "game cannot start",
                sceneName, makers.empty() ? std::string("component based on ContextView") : makers);

@@ -11,7 +11,8 @@ class StartCheck {
 public:
     // Document names of the registered components that make a context (those based on ContextView).
     static std::vector<std::string> ContextMakers();
-    // True when a context exists; otherwise logs one error naming the scene and the makers.
+    // True when a context exists or the program has no component that makes one; otherwise logs
+    // one error naming the scene and the makers.
     static bool Verify(const std::string& sceneName);
 };
 

@@ -1,5 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
+#include "platform/data/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -315,12 +317,13 @@ private:
 }  // namespace
 
 std::shared_ptr<const nlohmann::json> SceneLoader::Parse(std::string_view text, std::string_view file) {
-    try {
-        return std::make_shared<const json>(json::parse(text.begin(), text.end(), nullptr, true, true));
-    } catch (const json::exception& e) {
-        Log::Error("[SceneLoader] {0}: malformed JSON: {1}", file, e.what());
+    JsonFault fault;
+    std::optional<json> document = JsonReader::Parse(text, file, fault);
+    if (!document) {
+        Log::Error("[SceneLoader] {0}", fault.ToString());
         return nullptr;
     }
+    return std::make_shared<const json>(std::move(*document));
 }
 
 std::vector<GameObject*> SceneLoader::Build(const nlohmann::json& document, std::string_view file, Transform* parent) {

@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletonLoader.h"
 
+#include "platform/data/JsonReader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -507,13 +509,13 @@ void ReadAnimations(const Reader& r, const Json& animations, SkeletonData& data)
 
 std::shared_ptr<SkeletonData> SkeletonLoader::LoadFromText(std::string_view text, const std::string& source) {
     const Reader r(source);
-    Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::exception& e) {
-        r.Error("(document)", std::string("not valid JSON: ") + e.what());
+    JsonFault fault;
+    std::optional<Json> parsed = JsonReader::Parse(text, source, fault);
+    if (!parsed) {
+        r.Error("(document)", fault.message);
         return nullptr;
     }
+    const Json& doc = *parsed;
     if (!doc.is_object()) {
         r.Error("(document)", "expected an object with bones, slots, skins and animations");
         return nullptr;

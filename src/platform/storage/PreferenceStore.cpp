@@ -1,5 +1,9 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <cctype>
+
+#include "platform/data/JsonReader.h"
+
 #include <SDL_error.h>
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
@@ -134,25 +138,40 @@ void PreferenceStore::Load() {
         KeepAside("it could not be read: " + error);
         return;
     }
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        KeepAside(text.empty() ? "it is empty" : "it is not valid JSON");
+    JsonFault fault;
+    const std::optional<nlohmann::json> parsed = JsonReader::Parse(text, filePath(), fault, {false});
+    if (!parsed) {
+        KeepAside(text.empty() ? "it is empty" : "it is not valid JSON (" + fault.message + ")");
         return;
     }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) {
         KeepAside(std::string("it holds a JSON ") + document.type_name() + ", not an object");
         return;
     }
+    std::string odd;
     for (const auto& [key, value] : document.items()) {
-        if (!value.is_string()) {
-            KeepAside("the value of \"" + key + "\" is a " + value.type_name() + ", not a text");
-            return;
-        }
+        if (value.is_string()) continue;
+        odd += (odd.empty() ? "" : ", ") + ("the value of \"" + key + "\" is a " + value.type_name() + ", not a text");
     }
-    for (const auto& [key, value] : document.items()) _values.emplace(key, value.get<std::string>());
+    // An entry of another kind is set aside with the file it came in; every other entry is kept
+    // and written back at once, so that one odd value never costs the rest of the store.
+    std::map<std::string, std::string, std::less<>> kept;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) kept.emplace(key, value.get<std::string>());
+    }
+    if (odd.empty()) {
+        _values = std::move(kept);
+        return;
+    }
+    const bool keptAside = KeepAside(odd, true);
+    _values = std::move(kept);
+    if (!keptAside || _values.empty()) return;
+    _dirty = true;
+    Flush();
 }
 
-void PreferenceStore::KeepAside(const std::string& reason) {
+bool PreferenceStore::KeepAside(const std::string& reason, bool keepsOtherEntries) {
     _values.clear();
     const std::string path = filePath();
     std::string error = "every name up to " + path + UNREADABLE_SUFFIX + std::to_string(MAX_SET_ASIDE) + " is taken";
@@ -161,8 +180,9 @@ void PreferenceStore::KeepAside(const std::string& reason) {
         std::string moveError;
         const auto moved = _fs->MoveIfFree(path, aside, moveError);
         if (moved == StorageFileSystem::MoveStatus::Ok) {
-            Log::Error("[PreferenceStore] Cannot use {0}: {1}; kept it as {2} and started empty", path, reason, aside);
-            return;
+            Log::Error("[PreferenceStore] Cannot use {0}: {1}; kept it as {2} and {3}", path, reason, aside,
+                       keepsOtherEntries ? "kept every other entry" : "started empty");
+            return true;
         }
         if (moved == StorageFileSystem::MoveStatus::Failed) {
             error = moveError;
@@ -175,6 +195,7 @@ void PreferenceStore::KeepAside(const std::string& reason) {
     Log::Error("[PreferenceStore] Cannot use {0}: {1}; could not keep it aside ({2}); preferences stay in memory "
                "for this run",
                path, reason, error);
+    return false;
 }
 
 bool PreferenceStore::Has(std::string_view key) const { return _values.find(key) != _values.end(); }
@@ -249,6 +270,25 @@ bool PreferenceStore::Flush() {
     _dirty = false;
     _failureLogged = false;
     return true;
+}
+
+std::string PreferenceStore::KeepEntryAside(std::string_view key, std::string_view text) {
+    if (!isPersistent()) return {};
+    std::string safe;
+    for (const char c : key) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
+    const std::string stem = filePath() + "." + safe + UNREADABLE_SUFFIX;
+    for (int n = 1; n <= MAX_SET_ASIDE; ++n) {
+        const std::string aside = stem + std::to_string(n);
+        if (_fs->Exists(aside)) continue;
+        const auto failure = _fs->WriteAtomically(_folder, aside, TempPath(aside), text);
+        if (!failure || failure->step == StorageFileSystem::Step::SyncFolder) return aside;
+        Log::Error("[PreferenceStore] Could not keep the entry \"{0}\" aside as {1}: step {2} failed ({3})", key, aside,
+                   failure->step, failure->error);
+        return {};
+    }
+    Log::Error("[PreferenceStore] Could not keep the entry \"{0}\" aside: every name up to {1}{2} is taken", key, stem,
+               MAX_SET_ASIDE);
+    return {};
 }
 
 }  // namespace engine

@@ -58,9 +58,16 @@ public:
     // once until a save succeeds again, and the values stay in memory for the next try.
     bool Flush();
 
+    // An entry whose text its owner cannot read, kept in a file of its own beside the store
+    // ("preferences.json.<key>.unreadable-1", the first free name) before the owner replaces it;
+    // the file's path, or "" (logged) when it could not be written.
+    std::string KeepEntryAside(std::string_view key, std::string_view text);
+
 private:
     void Load();
-    void KeepAside(const std::string& reason);
+    // Moves the store file to the first free set-aside name; false (logged) when it cannot, and
+    // then nothing is saved over it for the rest of the run.
+    bool KeepAside(const std::string& reason, bool keepsOtherEntries = false);
     void RemoveLeftovers(const std::string& folder, const std::string& fileName);
     static std::string TempPath(const std::string& target);
 

@@ -241,16 +241,25 @@ TEST_F(SceneLoaderTest, SurvivesTruncatedAndMangledDocuments) {
     }
     Log::SetOutputEnabled(true);
 
-    // A tree far deeper than any scene stops at a fixed depth with one line.
-    std::string deep = "[";
-    for (int i = 0; i < 5000; ++i) deep += R"({"name": "N", "children": [)";
-    for (int i = 0; i < 5000; ++i) deep += "]}";
-    deep += "]";
+    // A tree deeper than any scene stops at a fixed depth with one line; a document far deeper
+    // than that is refused as a whole before anything walks it.
+    const auto nested = [](int levels) {
+        std::string text = "[";
+        for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+        for (int i = 0; i < levels; ++i) text += "]}";
+        return text + "]";
+    };
     log.Clear();
-    const auto roots = SceneLoader::LoadText(deep, "scenes/Deep.json");
+    auto roots = SceneLoader::LoadText(nested(230), "scenes/Deep.json");
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(ErrorCount(), 1u) << LogText();
     EXPECT_TRUE(log.Contains("objects nest deeper than")) << LogText();
+    World::Get().Reset();
+    log.Clear();
+    roots = SceneLoader::LoadText(nested(100000), "scenes/Deeper.json");
+    EXPECT_TRUE(roots.empty());
+    EXPECT_EQ(ErrorCount(), 1u) << LogText();
+    EXPECT_TRUE(log.Contains("scenes/Deeper.json: nested deeper than 512 levels")) << LogText();
 }
 
 TEST_F(SceneLoaderTest, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {

@@ -81,7 +81,7 @@ std::string WithBones(const std::string& rest) {
 
 TEST_F(SkeletonLoading, BadInputLogsFileAndFieldAndNeverThrows) {
     const std::vector<BadDocument> cases = {
-        {"not json", "{ bones: ", "bad.json: (document): not valid JSON", false},
+        {"not json", "{ bones: ", "bad.json: (document): malformed JSON", false},
         {"not an object", "[1, 2]", "bad.json: (document): expected an object", false},
         {"no bones", R"({ "slots": [] })", "bad.json: bones: a figure needs", false},
         {"bones not a list", R"({ "bones": 3 })", "bad.json: bones: expected a list", false},

@@ -177,9 +177,7 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         {"empty", "", "empty"},
         {"array", R"(["a", "b"])", "array, not an object"},
         {"bare text", R"("just text")", "string, not an object"},
-        {"number value", R"({"a": "1", "count": 3})", "\"count\" is a number"},
-        {"null value", R"({"a": null})", "\"a\" is a null"},
-        {"nested value", R"({"a": {"b": "c"}})", "\"a\" is a object"},
+        {"too deep", std::string(600, '[') + std::string(600, ']'), "nested deeper than"},
         {"invalid utf-8", "{\"a\": \"\xff\xfe\"}", "not valid JSON"},
     };
     int n = 0;
@@ -207,6 +205,42 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         // The store goes on and saves afresh.
         store.Set("k", "v");
         EXPECT_TRUE(store.Flush());
+        fs::remove(StorePath());
+    }
+}
+
+TEST_F(PreferenceStoreTest, AnEntryOfAnotherKindIsSetAsideWithItsFileAndTheRestIsKept) {
+    struct Case {
+        std::string name;
+        std::string contents;
+        std::string reason;
+        std::size_t kept;  // entries still in the store, and written back at once
+    };
+    const std::vector<Case> cases = {
+        {"number value", R"({"a": "1", "count": 3})", "\"count\" is a number", 1},
+        {"null value", R"({"a": null, "b": "2"})", "\"a\" is a null", 1},
+        {"nested value", R"({"a": {"b": "c"}})", "\"a\" is a object", 0},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        WriteStoreFile(c.contents);
+        LogCapture log;
+        PreferenceStore store;
+        store.Open(dir.string());
+        EXPECT_EQ(store.size(), c.kept);
+        EXPECT_EQ(log.Count(c.reason), 1u);
+        EXPECT_EQ(log.Count("kept every other entry"), 1u);
+        // Nothing is lost: the whole file is kept aside, and the usable entries are saved again.
+        const std::string aside = StorePath() + ".unreadable-" + std::to_string(n);
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.contents);
+        if (c.kept > 0) {
+            PreferenceStore reopened;
+            reopened.Open(dir.string());
+            EXPECT_EQ(reopened.size(), c.kept);
+        }
         fs::remove(StorePath());
     }
 }
