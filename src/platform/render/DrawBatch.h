@@ -2,7 +2,10 @@
 // DrawBatch: gathers triangles in pixel coordinates and sends every run that shares one texture
 // (and one way of blending) to SDL_RenderGeometry in a single call. Triangles marked opaque
 // (opaque art at full opacity) are copied without blending, which the software renderer does
-// several times faster. DrawContext is what a renderer draws with.
+// several times faster. On SDL's software renderer every call goes through SoftwareTriangles first,
+// so no triangle is too large for it. While an offscreen layer is open (OpacityLayer), what is
+// drawn is moved and scaled from screen pixels into the layer's picture. DrawContext is what a
+// renderer draws with.
 
 #include <SDL_render.h>
 
@@ -10,6 +13,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/Rect.h"
+#include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
 
@@ -40,8 +44,15 @@ public:
     void SetClipRect(const SDL_Rect* rect);
 
     SDL_Renderer* renderer() const { return _renderer; }
+    bool isSoftware() const { return _software; }
     int drawCalls() const { return _drawCalls; }
     int triangles() const { return _triangles; }
+
+    // Screen pixels to the pixels of the current target (an offscreen layer's picture): p * scale
+    // - origin * scale. Flushes first. The identity while no layer is open.
+    void SetTargetMapping(Vector2 origin, float scale);
+    Vector2 targetOrigin() const { return _origin; }
+    float targetScale() const { return _scale; }
 
 private:
     // Bounds one call's size, so a huge frame does not grow the buffers without end.
@@ -52,7 +63,13 @@ private:
         _opaque = opaque;
     }
 
+    void Send(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+
     SDL_Renderer* _renderer = nullptr;
+    bool _software = false;
+    Vector2 _origin{};
+    float _scale = 1.0f;
+    SoftwareTriangles _guard;
     SDL_Texture* _texture = nullptr;
     bool _opaque = false;
     std::vector<SDL_Vertex> _vertices;
