@@ -42,7 +42,7 @@ void DrawBatch::AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, i
 
 void DrawBatch::Flush() {
     if (!_indices.empty() && _renderer) {
-        const SDL_BlendMode blend = _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode blend = _customBlend ? _blend : _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (_texture) SDL_SetTextureBlendMode(_texture, blend);
         else SDL_SetRenderDrawBlendMode(_renderer, blend);
         if (_scale != 1.0f || _origin.x != 0.0f || _origin.y != 0.0f) {
@@ -77,6 +77,17 @@ void DrawBatch::Send(const std::vector<SDL_Vertex>& vertices, const std::vector<
         _failureLogged = true;
         Log::Error("[DrawBatch] Drawing {0} triangles failed: {1}", indices.size() / 3, SDL_GetError());
     }
+}
+
+void DrawBatch::DrawQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], SDL_BlendMode blend) {
+    Switch(texture, false);
+    AddQuad(texture, corners, false);
+    _customBlend = true;
+    _blend = blend;
+    Flush();
+    _customBlend = false;
+    // The next quad with this texture must not join a batch that is already sent.
+    _texture = nullptr;
 }
 
 void DrawBatch::SetTargetMapping(Vector2 origin, float scale) {

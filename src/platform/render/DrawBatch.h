@@ -35,6 +35,8 @@ public:
         const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
         _indices.insert(_indices.end(), quad, quad + 6);
     }
+    // Draws one quad at once with its own way of blending (an offscreen layer's picture).
+    void DrawQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], SDL_BlendMode blend);
     // Triangles by index into `vertices` (indices start at 0 for the first of them).
     void AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, bool opaque = false);
@@ -72,6 +74,8 @@ private:
     SoftwareTriangles _guard;
     SDL_Texture* _texture = nullptr;
     bool _opaque = false;
+    bool _customBlend = false;
+    SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _drawCalls = 0;
