@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Canvas.h"
@@ -43,6 +44,7 @@ void FigureFrame(benchmark::State& state, float opacity) {
     cop->SetOpacity(opacity);
     World::Get().RunFrame(FRAME);
     for (auto _ : state) World::Get().RunFrame(FRAME);
+    state.counters["drawCalls"] = RenderSystem::Get().stats().drawCalls;
     World::Get().Reset();
 }
 

@@ -21,7 +21,6 @@ struct Picture {
     SDL_Texture* straight = nullptr;  // the picture with its colours divided by their coverage
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
 };
 
 struct Open {
@@ -84,26 +83,34 @@ Picture* PictureFor(State& s, SDL_Renderer* renderer, std::size_t depth, int wid
 }
 
 // The target holds colour already multiplied by its coverage (that is what blending onto clear
-// pixels leaves); the renderer's plain blending wants it divided back out.
+// pixels leaves); the renderer's plain blending wants it divided back out. Read straight into the
+// streaming picture's memory, so that the pixels are copied once.
 bool Straighten(SDL_Renderer* renderer, Picture& p, int width, int height) {
-    p.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const SDL_Rect rect{0, 0, width, height};
-    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, p.pixels.data(), width * 4) != 0) return false;
-    for (std::uint32_t& px : p.pixels) {
-        const std::uint32_t a = px >> 24;
-        if (a == 255 || a == 0) continue;
-        const auto channel = [&](int shift) {
-            const std::uint32_t c = (px >> shift) & 0xFFu;
-            return std::min<std::uint32_t>(255u, (c * 255u + a / 2) / a) << shift;
-        };
-        px = (a << 24) | channel(16) | channel(8) | channel(0);
-    }
     if (!p.straight) {
         p.straight = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width,
                                        p.height);
         if (!p.straight) return false;
     }
-    return SDL_UpdateTexture(p.straight, &rect, p.pixels.data(), width * 4) == 0;
+    const SDL_Rect rect{0, 0, width, height};
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(p.straight, &rect, &memory, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, memory, pitch) == 0;
+    for (int y = 0; read && y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t px = row[x];
+            const std::uint32_t a = px >> 24;
+            if (a == 255 || a == 0) continue;
+            const auto channel = [&](int shift) {
+                const std::uint32_t c = (px >> shift) & 0xFFu;
+                return std::min<std::uint32_t>(255u, (c * 255u + a / 2) / a) << shift;
+            };
+            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    SDL_UnlockTexture(p.straight);
+    return read;
 }
 
 }  // namespace
