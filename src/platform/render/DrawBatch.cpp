@@ -1,11 +1,17 @@
 #include "platform/render/DrawBatch.h"
 
+#include <cmath>
+
 #include "platform/base/Log.h"
 
 namespace engine {
 
 void DrawBatch::Begin(SDL_Renderer* renderer) {
     _renderer = renderer;
+    SDL_RendererInfo info{};
+    _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _origin = {};
+    _scale = 1.0f;
     _texture = nullptr;
     _opaque = false;
     _vertices.clear();
@@ -36,26 +42,73 @@ void DrawBatch::AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, i
 
 void DrawBatch::Flush() {
     if (!_indices.empty() && _renderer) {
-        const SDL_BlendMode blend = _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode blend = _customBlend ? _blend : _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (_texture) SDL_SetTextureBlendMode(_texture, blend);
         else SDL_SetRenderDrawBlendMode(_renderer, blend);
-        if (SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                               _indices.data(), static_cast<int>(_indices.size())) == 0) {
-            ++_drawCalls;
-            _triangles += static_cast<int>(_indices.size() / 3);
-        } else if (!_failureLogged) {
-            // Once per run: the same fault would otherwise repeat every frame.
-            _failureLogged = true;
-            Log::Error("[DrawBatch] Drawing {0} triangles failed: {1}", _indices.size() / 3, SDL_GetError());
+        if (_scale != 1.0f || _origin.x != 0.0f || _origin.y != 0.0f) {
+            for (SDL_Vertex& v : _vertices) {
+                v.position.x = (v.position.x - _origin.x) * _scale;
+                v.position.y = (v.position.y - _origin.y) * _scale;
+            }
+        }
+        if (_software) {
+            int tw = 0, th = 0, w = 0, h = 0;
+            if (_texture) SDL_QueryTexture(_texture, nullptr, nullptr, &tw, &th);
+            if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+            else SDL_GetRendererOutputSize(_renderer, &w, &h);
+            if (_guard.Prepare(_vertices, _indices, tw, th, w, h)) Send(_guard.vertices(), _guard.indices());
+            else Send(_vertices, _indices);
+        } else {
+            Send(_vertices, _indices);
         }
     }
     _vertices.clear();
     _indices.clear();
 }
 
+void DrawBatch::Send(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    if (SDL_RenderGeometry(_renderer, _texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) == 0) {
+        ++_drawCalls;
+        _triangles += static_cast<int>(indices.size() / 3);
+    } else if (!_failureLogged) {
+        // Once per run: the same fault would otherwise repeat every frame.
+        _failureLogged = true;
+        Log::Error("[DrawBatch] Drawing {0} triangles failed: {1}", indices.size() / 3, SDL_GetError());
+    }
+}
+
+void DrawBatch::DrawQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], SDL_BlendMode blend) {
+    Switch(texture, false);
+    AddQuad(texture, corners, false);
+    _customBlend = true;
+    _blend = blend;
+    Flush();
+    _customBlend = false;
+    // The next quad with this texture must not join a batch that is already sent.
+    _texture = nullptr;
+}
+
+void DrawBatch::SetTargetMapping(Vector2 origin, float scale) {
+    Flush();
+    _origin = origin;
+    _scale = scale > 0.0f ? scale : 1.0f;
+}
+
 void DrawBatch::SetClipRect(const SDL_Rect* rect) {
     Flush();
-    if (_renderer) SDL_RenderSetClipRect(_renderer, rect);
+    if (!_renderer) return;
+    if (!rect || (_scale == 1.0f && _origin.x == 0.0f && _origin.y == 0.0f)) {
+        SDL_RenderSetClipRect(_renderer, rect);
+        return;
+    }
+    const float x0 = std::floor((static_cast<float>(rect->x) - _origin.x) * _scale);
+    const float y0 = std::floor((static_cast<float>(rect->y) - _origin.y) * _scale);
+    const float x1 = std::ceil((static_cast<float>(rect->x + rect->w) - _origin.x) * _scale);
+    const float y1 = std::ceil((static_cast<float>(rect->y + rect->h) - _origin.y) * _scale);
+    const SDL_Rect mapped{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &mapped);
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // DrawBatch: gathers triangles in pixel coordinates and sends every run that shares one texture
 // (and one way of blending) to SDL_RenderGeometry in a single call. Triangles marked opaque
 // (opaque art at full opacity) are copied without blending, which the software renderer does
-// several times faster. DrawContext is what a renderer draws with.
+// several times faster. On SDL's software renderer every call goes through SoftwareTriangles first,
+// so no triangle is too large for it. While an offscreen layer is open (OpacityLayer), what is
+// drawn is moved and scaled from screen pixels into the layer's picture. DrawContext is what a
+// renderer draws with.
 
 #include <SDL_render.h>
 
@@ -10,6 +13,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/Rect.h"
+#include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
 
@@ -31,6 +35,8 @@ public:
         const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
         _indices.insert(_indices.end(), quad, quad + 6);
     }
+    // Draws one quad at once with its own way of blending (an offscreen layer's picture).
+    void DrawQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], SDL_BlendMode blend);
     // Triangles by index into `vertices` (indices start at 0 for the first of them).
     void AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, bool opaque = false);
@@ -40,8 +46,15 @@ public:
     void SetClipRect(const SDL_Rect* rect);
 
     SDL_Renderer* renderer() const { return _renderer; }
+    bool isSoftware() const { return _software; }
     int drawCalls() const { return _drawCalls; }
     int triangles() const { return _triangles; }
+
+    // Screen pixels to the pixels of the current target (an offscreen layer's picture): p * scale
+    // - origin * scale. Flushes first. The identity while no layer is open.
+    void SetTargetMapping(Vector2 origin, float scale);
+    Vector2 targetOrigin() const { return _origin; }
+    float targetScale() const { return _scale; }
 
 private:
     // Bounds one call's size, so a huge frame does not grow the buffers without end.
@@ -52,9 +65,17 @@ private:
         _opaque = opaque;
     }
 
+    void Send(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+
     SDL_Renderer* _renderer = nullptr;
+    bool _software = false;
+    Vector2 _origin{};
+    float _scale = 1.0f;
+    SoftwareTriangles _guard;
     SDL_Texture* _texture = nullptr;
     bool _opaque = false;
+    bool _customBlend = false;
+    SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _drawCalls = 0;

@@ -12,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/OpacityLayer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
@@ -55,6 +56,7 @@ void RenderSystem::Attach(SDL_Renderer* renderer) {
 }
 
 void RenderSystem::Detach() {
+    OpacityLayer::Release();
     TextureCache::Get().Detach();
     _batch.Begin(nullptr);
     _renderer = nullptr;

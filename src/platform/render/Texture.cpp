@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/base/Log.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -29,8 +32,14 @@ TextureHandle Texture::FromSurface(SDL_Surface* surface, std::string name, float
     texture->_path = std::move(name);
     if (!(rasterScale > 0.0f)) rasterScale = 1.0f;
     texture->_rasterScale = rasterScale;
-    if (surface) texture->_surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     TextureCache& cache = TextureCache::Get();
+    if (surface) texture->_surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (texture->_surface) {
+        const float fit = cache.FitScale(texture->_surface->w, texture->_surface->h);
+        if (fit < 1.0f) texture->_surface = Reduce(texture->_surface, fit, texture->_path, cache.maxTextureSize());
+        if (texture->_surface) texture->_rasterScale = rasterScale * static_cast<float>(texture->_surface->w) /
+                                                       static_cast<float>(surface->w);
+    }
     cache.Track(texture.get());
     if (!texture->_surface) {
         cache.Fail(texture->_path, surface ? std::string("its surface cannot be copied: ") + SDL_GetError()
@@ -43,11 +52,31 @@ TextureHandle Texture::FromSurface(SDL_Surface* surface, std::string name, float
     }
     texture->_pixelWidth = texture->_surface->w;
     texture->_pixelHeight = texture->_surface->h;
-    texture->_artSize = {static_cast<float>(texture->_pixelWidth) / rasterScale,
-                         static_cast<float>(texture->_pixelHeight) / rasterScale};
+    // In the units of the surface given, also when it was drawn smaller to fit a texture.
+    texture->_artSize = {static_cast<float>(surface->w) / rasterScale, static_cast<float>(surface->h) / rasterScale};
     texture->_uvPerArt = {1.0f / texture->_artSize.x, 1.0f / texture->_artSize.y};
     texture->_opaque = IsOpaque(texture->_surface);
     return texture;
+}
+
+SDL_Surface* Texture::Reduce(SDL_Surface* surface, float scale, const std::string& name, int maxSide) {
+    const int w = std::clamp(static_cast<int>(static_cast<float>(surface->w) * scale), 1, maxSide);
+    const int h = std::clamp(static_cast<int>(static_cast<float>(surface->h) * scale), 1, maxSide);
+    SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (smaller && SDL_SoftStretchLinear(surface, nullptr, smaller, nullptr) != 0) {
+        SDL_FreeSurface(smaller);
+        smaller = nullptr;
+    }
+    if (smaller) {
+        Log::Warning("[Texture] The {0} is {1}x{2} pixels, more than the largest texture ({3}); drawing it at {4}x{5}",
+                     name, surface->w, surface->h, maxSide, w, h);
+    } else {
+        Log::Error("[Texture] The {0} is {1}x{2} pixels, more than the largest texture ({3}), and cannot be made "
+                   "smaller: {4}",
+                   name, surface->w, surface->h, maxSide, SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return smaller;
 }
 
 bool Texture::IsOpaque(SDL_Surface* surface) {

@@ -23,7 +23,9 @@ public:
     ~Texture();
 
     // A texture from a surface drawn elsewhere (text); the surface is copied, so the texture
-    // survives a change of renderer. `rasterScale` is the surface's pixels per art unit.
+    // survives a change of renderer. `rasterScale` is the surface's pixels per art unit. A surface
+    // larger than the largest texture is kept at a lower resolution (one log line); the texture
+    // still covers the surface's art size.
     static TextureHandle FromSurface(SDL_Surface* surface, std::string name, float rasterScale = 1.0f);
 
     // The art file, or the name given to a surface texture.
@@ -55,6 +57,8 @@ private:
     SDL_Texture* Realize();
     void Release();  // drops the card's texture, keeping what is needed to make it again
     static bool IsOpaque(SDL_Surface* surface);
+    // Frees `surface` and returns a copy `scale` times its size, or null (both logged).
+    static SDL_Surface* Reduce(SDL_Surface* surface, float scale, const std::string& name, int maxSide);
 
     std::string _path;
     std::string _key;                 // the cache key while the texture is cached by path

@@ -90,6 +90,7 @@ TextureHandle TextureCache::Find(std::string_view path) const {
 
 void TextureCache::ForgetFiles() {
     _failedPaths.clear();
+    _reducedPaths.clear();
     _artSizes.clear();
 }
 
@@ -125,9 +126,19 @@ void TextureCache::Fail(const std::string& path, const std::string& reason) {
     Log::Error("[TextureCache] Cannot load art file {0}: {1}; drawing a placeholder", path, reason);
 }
 
-void TextureCache::ClampToMaximum(Vector2 artSize, float& scale) const {
+bool TextureCache::ClampToMaximum(Vector2 artSize, float& scale) const {
     const float largest = std::max(artSize.x, artSize.y);
-    if (largest * scale > static_cast<float>(_maxTextureSize)) scale = static_cast<float>(_maxTextureSize) / largest;
+    if (!(largest * scale > static_cast<float>(_maxTextureSize))) return false;
+    scale = static_cast<float>(_maxTextureSize) / largest;
+    // PixelsFor rounds up: stay a hair below so that the rounded side is the maximum at most.
+    while (PixelsFor(largest, scale) > _maxTextureSize) scale *= 0.9999f;
+    return true;
+}
+
+float TextureCache::FitScale(int width, int height) const {
+    const int largest = std::max(width, height);
+    if (largest <= _maxTextureSize) return 1.0f;
+    return static_cast<float>(_maxTextureSize) / static_cast<float>(largest);
 }
 
 TextureHandle TextureCache::MakePlaceholder(const std::string& path, Vector2 artSize) {
@@ -170,7 +181,15 @@ TextureHandle TextureCache::LoadScaled(const std::string& path, float scale, boo
         known = _artSizes.emplace(path, *size).first;
     }
     const Vector2 artSize = known->second;
-    ClampToMaximum(artSize, scale);
+    const float wanted = scale;
+    if (ClampToMaximum(artSize, scale) &&
+        std::find(_reducedPaths.begin(), _reducedPaths.end(), path) == _reducedPaths.end()) {
+        _reducedPaths.push_back(path);
+        Log::Warning("[TextureCache] Art file {0} would be {1}x{2} pixels, more than the largest texture ({3}); "
+                     "drawing it at {4}x{5}",
+                     path, PixelsFor(artSize.x, wanted), PixelsFor(artSize.y, wanted), _maxTextureSize,
+                     PixelsFor(artSize.x, scale), PixelsFor(artSize.y, scale));
+    }
     const int pw = PixelsFor(artSize.x, scale);
     const int ph = PixelsFor(artSize.y, scale);
     const std::string key = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
@@ -283,9 +302,9 @@ void TextureCache::Attach(SDL_Renderer* renderer) {
     _renderer = renderer;
     if (!renderer) return;
     SDL_RendererInfo info{};
-    _maxTextureSize = 4096;
+    _maxTextureSize = TEXTURE_SIZE_CAP;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
-        _maxTextureSize = std::min({info.max_texture_width, info.max_texture_height, 8192});
+        _maxTextureSize = std::min({info.max_texture_width, info.max_texture_height, TEXTURE_SIZE_CAP});
     }
 }
 

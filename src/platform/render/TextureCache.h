@@ -28,6 +28,11 @@ public:
     static constexpr float MAX_RASTER_SCALE = 8.0f;
     // Art size of a placeholder for a file whose own size is unknown.
     static constexpr float PLACEHOLDER_ART_SIZE = 100.0f;
+    // Textures longer than this are never made, whatever the renderer takes; a renderer that names
+    // no limit of its own (the software one) gets this too.
+    static constexpr int TEXTURE_SIZE_CAP = 8192;
+    // Before a renderer is attached.
+    static constexpr int DEFAULT_MAX_TEXTURE_SIZE = 4096;
 
     static TextureCache& Get();
 
@@ -61,6 +66,12 @@ public:
     void Attach(SDL_Renderer* renderer);
     void Detach();
     SDL_Renderer* renderer() const { return _renderer; }
+    // The longest side of a texture the attached renderer makes (capped, so that one picture never
+    // takes more than a quarter of a gigabyte). Anything the engine makes larger is drawn at a
+    // lower resolution or in pieces, with one log line.
+    int maxTextureSize() const { return _maxTextureSize; }
+    // The scale (at most 1) that brings a picture of width x height pixels within maxTextureSize().
+    float FitScale(int width, int height) const;
     // Re-rasterises the live textures that follow the screen when its resolution moved by an
     // octave or more since they were drawn.
     void OnScreenResized();
@@ -84,16 +95,18 @@ private:
     void Fail(const std::string& path, const std::string& reason);
     void Track(Texture* texture);
     void Untrack(Texture* texture);
-    void ClampToMaximum(Vector2 artSize, float& scale) const;
+    // Lowers `scale` so that the art fits the largest texture; true when it had to.
+    bool ClampToMaximum(Vector2 artSize, float& scale) const;
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _placeholder = nullptr;
-    int _maxTextureSize = 4096;
+    int _maxTextureSize = DEFAULT_MAX_TEXTURE_SIZE;
     std::string _assetRoot;
     float _zoomReference = 0.0f;
     std::unordered_map<std::string, std::weak_ptr<Texture>> _byKey;
     std::vector<Texture*> _live;
     std::vector<std::string> _failedPaths;
+    std::vector<std::string> _reducedPaths;  // logged once for being larger than a texture
     std::string* _failureSink = nullptr;
     std::unordered_map<std::string, Vector2> _artSizes;
 };

@@ -44,7 +44,8 @@ bool SkeletonAnimation::GetWorldBounds(Rect& bounds) const {
 
 void SkeletonAnimation::Draw(DrawContext& context) {
     if (_quadsFrame != RenderSystem::Get().frameIndex()) Collect();
-    _textures.Draw(_quads, context.worldToPixels, Color::White(), context.batch);
+    _textures.DrawFigure(_quads, context.worldToPixels, Color::White(), skeleton() ? skeleton()->color.a : 1.0f,
+                         context.batch);
 }
 
 }  // namespace engine

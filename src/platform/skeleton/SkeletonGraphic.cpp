@@ -25,7 +25,23 @@ void SkeletonGraphic::Append(DrawBatch& batch, float alpha) {
     _quads.clear();
     CollectQuads(_quads);
     // The quads are in pixels already: SkeletonToWorld maps to them.
-    _textures.Draw(_quads, Matrix2D{}, tint, batch);
+    _textures.DrawFigure(_quads, Matrix2D{}, tint, skeleton()->color.a, batch);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool SkeletonGraphic::GetPixelBounds(Rect& bounds) const {
+    if (!skeleton() || !IsVisible()) return false;
+    std::vector<SkeletonQuad> quads;
+    CollectQuads(quads);
+    if (quads.empty()) return false;
+    bounds = Rect::FromMinMax(quads[0].positions[0], quads[0].positions[0]);
+    for (const SkeletonQuad& q : quads) {
+        for (const Vector2& p : q.positions) bounds.Encapsulate(p);
+    }
+    return true;
 }
 
 }  // namespace engine

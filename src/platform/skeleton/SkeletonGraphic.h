@@ -25,6 +25,8 @@ public:
 
     Matrix2D SkeletonToWorld() const override;
     void Append(DrawBatch& batch, float alpha) override;
+    // The posed figure's images, which reach past the element's rectangle.
+    bool GetPixelBounds(Rect& bounds) const override;
 
     void Awake() override {
         Graphic::Awake();

@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonTextures.h"
 
 #include "platform/render/DrawBatch.h"
+#include "platform/render/OpacityLayer.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -38,6 +39,46 @@ void SkeletonTextures::Draw(const std::vector<SkeletonQuad>& quads, const Matrix
         }
         batch.AddQuad(texture->Get(), corners);
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SkeletonTextures::DrawFigure(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint,
+                                  float skeletonAlpha, DrawBatch& batch) {
+    const float opacity = Clamp01(tint.a) * Clamp01(skeletonAlpha);
+    if (opacity >= 1.0f || !(opacity > 0.0f) || quads.size() < 2) {
+        Draw(quads, toPixels, tint, batch);
+        return;
+    }
+    _bounds.clear();
+    for (const SkeletonQuad& q : quads) {
+        Rect r = Rect::FromMinMax(toPixels.Apply(q.positions[0]), toPixels.Apply(q.positions[0]));
+        for (const Vector2& p : q.positions) r.Encapsulate(toPixels.Apply(p));
+        _bounds.push_back(r);
+    }
+    if (!OpacityLayer::AnyOverlap(_bounds)) {
+        Draw(quads, toPixels, tint, batch);
+        return;
+    }
+    Rect all = _bounds.front();
+    for (const Rect& r : _bounds) {
+        all.Encapsulate(r.min());
+        all.Encapsulate(r.max());
+    }
+    switch (OpacityLayer::Begin(batch, all)) {
+        case OpacityLayer::Mode::Hidden:
+            return;
+        case OpacityLayer::Mode::Direct:
+            Draw(quads, toPixels, tint, batch);
+            return;
+        case OpacityLayer::Mode::Layered:
+            break;
+    }
+    // Inside the picture every part keeps only its own opacity; the figure's comes with the picture.
+    Draw(quads, toPixels, {tint.r, tint.g, tint.b, skeletonAlpha > 0.0f ? 1.0f / skeletonAlpha : 1.0f}, batch);
+    OpacityLayer::End(batch, opacity);
 }
 
 }  // namespace engine

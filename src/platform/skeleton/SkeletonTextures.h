@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
 #include "platform/skeleton/SkeletonQuads.h"
 
@@ -23,11 +24,17 @@ public:
     // Adds every quad, its positions mapped by `toPixels` and its colour multiplied by `tint`.
     void Draw(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint, DrawBatch& batch);
 
+    // As Draw, for a whole figure whose quads' colours hold its skeleton's alpha: below full opacity a figure whose parts overlap is drawn as one picture, so that its
+    // parts never show through each other.
+    void DrawFigure(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint, float skeletonAlpha,
+                    DrawBatch& batch);
+
     std::size_t count() const { return _textures.size(); }
 
 private:
     // Few per figure (one atlas per body type), so a list beats a map.
     std::vector<std::pair<std::string, TextureHandle>> _textures;
+    std::vector<Rect> _bounds;
     const std::string* _lastImage = nullptr;
     Texture* _lastTexture = nullptr;
 };

@@ -1,9 +1,12 @@
 #include "platform/ui/Canvas.h"
 
+#include <vector>
+
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/render/DrawBatch.h"
+#include "platform/render/OpacityLayer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,17 +31,60 @@ RectTransform* ChildRect(const Transform* child) {
     return g->GetComponent<RectTransform>();
 }
 
-void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool interactable) {
-    if (CanvasGroup* group = element.group(); Live(group)) {
-        alpha *= Clamp01(group->alpha);
-        interactable = interactable && group->interactable;
+void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool interactable);
+
+// The pixels each visible graphic of the subtree draws on.
+void CollectBounds(RectTransform& element, std::vector<Rect>& out) {
+    if (CanvasGroup* group = element.group(); Live(group) && !(group->alpha > 0.0f)) return;
+    Rect r;
+    if (Graphic* graphic = element.graphic(); Live(graphic) && graphic->GetPixelBounds(r)) out.push_back(r);
+    for (Transform* child : element.transform()->children()) {
+        if (RectTransform* rt = ChildRect(child)) CollectBounds(*rt, out);
     }
-    if (alpha <= 0.0f) return;
+}
+
+void DrawContent(RectTransform& element, DrawBatch& batch, float alpha, bool interactable) {
     if (Selectable* selectable = element.selectable(); Live(selectable)) selectable->RefreshLook(interactable);
     if (Graphic* graphic = element.graphic(); Live(graphic)) graphic->Append(batch, alpha);
     for (Transform* child : element.transform()->children()) {
         if (RectTransform* rt = ChildRect(child)) DrawTree(*rt, batch, alpha, interactable);
     }
+}
+
+// A group below full opacity whose parts overlap is drawn as one picture and faded as a whole, so
+// that its parts never show through each other. False: draw it part by part.
+bool DrawFadingGroup(RectTransform& element, DrawBatch& batch, float alpha, bool interactable) {
+    std::vector<Rect> bounds;
+    CollectBounds(element, bounds);
+    if (!OpacityLayer::AnyOverlap(bounds)) return false;
+    Rect all = bounds.front();
+    for (const Rect& r : bounds) {
+        all.Encapsulate(r.min());
+        all.Encapsulate(r.max());
+    }
+    switch (OpacityLayer::Begin(batch, all)) {
+        case OpacityLayer::Mode::Direct:
+            return false;
+        case OpacityLayer::Mode::Hidden:
+            return true;
+        case OpacityLayer::Mode::Layered:
+            break;
+    }
+    DrawContent(element, batch, 1.0f, interactable);
+    OpacityLayer::End(batch, alpha);
+    return true;
+}
+
+void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool interactable) {
+    bool fading = false;
+    if (CanvasGroup* group = element.group(); Live(group)) {
+        alpha *= Clamp01(group->alpha);
+        interactable = interactable && group->interactable;
+        fading = alpha < 1.0f;
+    }
+    if (alpha <= 0.0f) return;
+    if (fading && DrawFadingGroup(element, batch, alpha, interactable)) return;
+    DrawContent(element, batch, alpha, interactable);
 }
 
 GameObject* RaycastTree(RectTransform& element, Vector2 pixel, float alpha) {

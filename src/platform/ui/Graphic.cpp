@@ -14,6 +14,12 @@ void Graphic::Awake() {
     _rect->Attach(this);
 }
 
+bool Graphic::GetPixelBounds(Rect& bounds) const {
+    if (!_rect || !IsVisible()) return false;
+    bounds = _rect->rect().Transformed(_rect->localToPixels());
+    return true;
+}
+
 bool Graphic::HitTest(Vector2 pixel) const { return _rect && _rect->ContainsPixel(pixel); }
 
 }  // namespace engine

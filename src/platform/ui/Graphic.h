@@ -6,6 +6,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/object/Component.h"
+#include "platform/render/Rect.h"
 #include "platform/tween/OpacityTarget.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     RectTransform* rectTransform() const { return _rect; }
     // Whether the pixel lies inside the element's rectangle.
     virtual bool HitTest(Vector2 pixel) const;
+    // The pixels the element draws on, for laying a fading group into one picture; false when it
+    // draws nothing. The element's rectangle unless the graphic reaches beyond it.
+    virtual bool GetPixelBounds(Rect& bounds) const;
     // Adds the element's triangles, in pixels, with the groups' opacity `alpha` applied.
     virtual void Append(DrawBatch& batch, float alpha) = 0;
 

@@ -48,10 +48,21 @@ void Text::Append(DrawBatch& batch, float alpha) {
     Color c = FinalColor();
     c.a *= alpha;
     if (c.a <= 0.0f) return;
+    _layout->Draw(batch, BoxToPixels(), c);
+}
+
+Matrix2D Text::BoxToPixels() const {
     // The layout's box runs y down from its top-left corner; the element's rect runs y up.
     const Rect r = rectTransform()->rect();
     const Matrix2D boxToLocal{1.0f, 0.0f, 0.0f, -1.0f, r.x, r.yMax()};
-    _layout->Draw(batch, rectTransform()->localToPixels() * boxToLocal, c);
+    return rectTransform()->localToPixels() * boxToLocal;
+}
+
+bool Text::GetPixelBounds(Rect& bounds) const {
+    Refresh();
+    if (!_layout || !_layout->texture() || !IsVisible()) return false;
+    bounds = _layout->blockRect().Transformed(BoxToPixels());
+    return true;
 }
 
 }  // namespace engine

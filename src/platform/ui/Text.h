@@ -18,6 +18,8 @@ public:
     const TextLayout* layout() const;
 
     void Append(DrawBatch& batch, float alpha) override;
+    // The block of lines, which may run past the element's rectangle.
+    bool GetPixelBounds(Rect& bounds) const override;
 
     // Fields: "text", "fontSize", "fontStyle", "alignment", "verticalAlignment", "wrap",
     // "lineSpacing", "bestFit", "minFontSize", "locale", plus the graphic's "color" and
@@ -29,6 +31,7 @@ public:
 
 private:
     void Refresh() const;
+    Matrix2D BoxToPixels() const;
 
     mutable TextLayoutHandle _layout;
     mutable unsigned _fontVersion = 0;

@@ -129,6 +129,43 @@ TEST_F(RenderTextureCache, SurfaceTexturesSurviveAChangeOfRenderer) {
     EXPECT_TRUE(ColorNear(Pixel(200, 101), 0, 200, 200));
 }
 
+// Art and surfaces beyond the largest texture the renderer takes are drawn whole at a lower
+// resolution, each with one log line, however often they are asked for.
+TEST_F(RenderTextureCache, PicturesLargerThanATextureAreDrawnSmallerWithOneLogLine) {
+    MakeCamera(1.0f);
+    TextureCache& cache = TextureCache::Get();
+    const int limit = cache.maxTextureSize();
+    ASSERT_GT(limit, 0);
+    LogCapture log;
+
+    // A thin strip, so that the test holds little memory at any limit.
+    const float artWidth = static_cast<float>(limit) / 4.0f;
+    const std::string wide = (std::filesystem::temp_directory_path() / "kelvaro_render_wide.svg").string();
+    std::ofstream(wide) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << artWidth
+                        << "\" height=\"2\"><rect width=\"" << artWidth << "\" height=\"2\" fill=\"#00ff00\"/></svg>";
+    for (int i = 0; i < 2; ++i) {
+        TextureHandle art = cache.LoadAtScale(wide, 8.0f);  // would be twice the limit
+        EXPECT_LE(art->pixelWidth(), limit);
+        EXPECT_FALSE(art->isPlaceholder());
+        EXPECT_NE(art->Get(), nullptr);
+        EXPECT_EQ(art->artSize().x, artWidth);
+    }
+    EXPECT_EQ(log.Count("more than the largest texture"), 1u);
+    std::filesystem::remove(wide);
+
+    log.Clear();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, limit + 100, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 200, 200, 255));
+    TextureHandle strip = Texture::FromSurface(surface, "strip", 2.0f);
+    SDL_FreeSurface(surface);
+    EXPECT_LE(strip->pixelWidth(), limit);
+    EXPECT_FALSE(strip->isPlaceholder());
+    EXPECT_NE(strip->Get(), nullptr);
+    EXPECT_FLOAT_EQ(strip->artSize().x, static_cast<float>(limit + 100) / 2.0f);  // still covers the whole surface
+    EXPECT_EQ(log.Count("more than the largest texture"), 1u);
+}
+
 TEST(RenderSvgSize, ReadsTheRootElementsSize) {
     struct Case {
         const char* text;

@@ -53,9 +53,9 @@ protected:
     }
     static void Frame() { World::Get().RunFrame(1.0f / 60.0f); }
     template <class T>
-    static T* Block(const std::string& name, Transform* parent = nullptr) {
+    static T* Block(const std::string& name, Transform* parent = nullptr, const char* file = "block.json") {
         auto* f = GameObject::Create(name, parent)->AddComponent<T>();
-        f->dataPath = (Here() / "data" / "block.json").string();
+        f->dataPath = (Here() / "data" / file).string();
         f->Initialize();
         return f;
     }
@@ -129,6 +129,47 @@ TEST_F(FigureDrawing, InterfaceFiguresDrawOnTheCanvasUnderTheGroupsOpacity) {
     Frame();
     EXPECT_TRUE(Rgb(Pixel(455, 245), 0, 0, 0));
     EXPECT_TRUE(Rgb(Pixel(505, 295), 0, 128, 128));
+}
+
+// A half-faded figure is one picture: where its white part covers its red one, the pixel is the
+// white part's alone, in the world and on the canvas alike. Fully opaque, nothing changes.
+TEST_F(FigureDrawing, FadingFiguresDrawAsOnePicture) {
+    struct Sample {
+        int x, y;
+    };
+    // back only, the overlap, front only: in pixels of a 400x200 screen either way.
+    const Sample back{150, 100}, overlap{200, 100}, front{250, 100};
+    for (const bool onCanvas : {false, true}) {
+        SCOPED_TRACE(onCanvas ? "interface figure" : "world figure");
+        World::Get().Reset();
+        Screen(400, 200);
+        SkeletonFigure* figure = nullptr;
+        if (onCanvas) {
+            GameObject* root = GameObject::Create("Canvas");
+            root->AddComponent<CanvasScaler>()->referenceResolution = {400.0f, 200.0f};
+            root->AddComponent<Canvas>();
+            auto* graphic = Block<SkeletonGraphic>("Pair", root->transform(), "pair.json");
+            graphic->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            graphic->skeleton()->SetSkin("canvas");
+            figure = graphic;
+        } else {
+            auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+            camera->SetOrthographicSize(1.0f);
+            camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+            camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+            figure = Block<SkeletonAnimation>("Pair", nullptr, "pair.json");
+        }
+        Frame();
+        EXPECT_TRUE(Rgb(Pixel(back.x, back.y), 255, 0, 0));
+        EXPECT_TRUE(Rgb(Pixel(overlap.x, overlap.y), 255, 255, 255));
+        figure->skeleton()->color.a = 0.5f;
+        Frame();
+        EXPECT_TRUE(Rgb(Pixel(back.x, back.y), 128, 0, 0));
+        EXPECT_TRUE(Rgb(Pixel(front.x, front.y), 128, 128, 128));
+        const SDL_Color inner = Pixel(overlap.x, overlap.y);
+        const SDL_Color single = Pixel(front.x, front.y);
+        EXPECT_TRUE(Rgb(inner, single.r, single.g, single.b));
+    }
 }
 
 }  // namespace

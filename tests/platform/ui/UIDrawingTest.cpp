@@ -1,4 +1,5 @@
 #include "UITestSupport.h"
+#include "../render/RenderTestSupport.h"
 
 #include <filesystem>
 
@@ -103,6 +104,41 @@ TEST_F(UIDrawingTest, GroupOpacityMultipliesDownTheTree) {
     outer->alpha = 0.0f;
     Frame();
     EXPECT_EQ(Pixel(480, 270).r, 0);
+}
+
+// A fading group whose parts overlap is faded as one picture: a part never shows through the part
+// in front of it, nested groups fade as one too, and a part's own opacity still counts.
+TEST_F(UIDrawingTest, FadingGroupsDrawAsOnePicture) {
+    // Red from pixel 380 to 580, white from 480 to 680, both rows 170..370.
+    auto* panel = MakeElement("Panel", canvas->transform(), {0.5f, 0.5f}, {400.0f, 200.0f});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    MakeImage("Back", panel->transform(), {0.0f, 0.5f}, {200.0f, 200.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, {80.0f, 0.0f});
+    Image* front =
+        MakeImage("Front", panel->transform(), {0.0f, 0.5f}, {200.0f, 200.0f}, Color::White(), {180.0f, 0.0f});
+    struct Case {
+        const char* name;
+        float groupAlpha;
+        float innerAlpha;  // a group on the front part
+        float frontAlpha;  // the front part's own opacity
+        int back[3], overlap[3], frontOnly[3];
+    };
+    const Case cases[] = {
+        {"opaque", 1.0f, 1.0f, 1.0f, {255, 0, 0}, {255, 255, 255}, {255, 255, 255}},
+        {"half faded", 0.5f, 1.0f, 1.0f, {128, 0, 0}, {128, 128, 128}, {128, 128, 128}},
+        {"a faded group inside", 0.5f, 0.5f, 1.0f, {128, 0, 0}, {128, 64, 64}, {64, 64, 64}},
+        {"a half-transparent part", 0.5f, 1.0f, 0.5f, {128, 0, 0}, {128, 64, 64}, {64, 64, 64}},
+    };
+    auto* inner = front->gameObject()->AddComponent<CanvasGroup>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        group->alpha = c.groupAlpha;
+        inner->alpha = c.innerAlpha;
+        front->color.a = c.frontAlpha;
+        Frame();
+        EXPECT_TRUE(render_test::ColorNear(Pixel(430, 270), c.back[0], c.back[1], c.back[2], 4));
+        EXPECT_TRUE(render_test::ColorNear(Pixel(530, 270), c.overlap[0], c.overlap[1], c.overlap[2], 4));
+        EXPECT_TRUE(render_test::ColorNear(Pixel(630, 270), c.frontOnly[0], c.frontOnly[1], c.frontOnly[2], 4));
+    }
 }
 
 TEST_F(UIDrawingTest, LaterSiblingsDrawOnTopAndPlainQuadsShareOneCall) {

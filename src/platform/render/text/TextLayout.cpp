@@ -30,8 +30,9 @@ LayoutCache& Cache() {
 
 // A texture's name: the start of its text, for messages.
 constexpr std::size_t NAME_LENGTH = 24;
-// Every graphics card the game targets holds textures this large; a larger block is cut.
-constexpr int MAX_TEXTURE_SIDE = 4096;
+// A block beyond this many pixels is not drawn at all (a quarter of a gigabyte of coverage);
+// below it, a block larger than a texture is drawn whole and the texture made smaller.
+constexpr long long MAX_BLOCK_PIXELS = 64LL * 1024 * 1024;
 
 int ToPixels(float units, float scale) {
     const float px = units * scale;
@@ -143,13 +144,12 @@ std::string NameOf(const std::string& text) {
 
 TextureHandle Rasterise(TextTypesetter& typesetter, const TypesetBlock& block, float alignX, float scale) {
     const std::string& text = typesetter.text();
-    const int width = std::min(block.width, MAX_TEXTURE_SIDE);
-    const int height = std::min(block.height, MAX_TEXTURE_SIDE);
-    if (width < block.width || height < block.height) {
-        Log::Warning("[TextLayout] The {0} is {1}x{2} pixels, more than a texture holds; drawing {3}x{4} of it",
-                     NameOf(text), block.width, block.height, width, height);
+    if (static_cast<long long>(block.width) * block.height > MAX_BLOCK_PIXELS) {
+        Log::Error("[TextLayout] The {0} is {1}x{2} pixels, too large to draw", NameOf(text), block.width,
+                   block.height);
+        return nullptr;
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) {
         Log::Error("[TextLayout] Cannot make a {0}x{1} surface for a text: {2}", block.width, block.height,
                    SDL_GetError());
@@ -266,9 +266,7 @@ void TextLayout::Draw(DrawBatch& batch, const Matrix2D& boxToPixels, const Color
     if (!_texture || !(color.a > 0.0f)) return;
     SDL_Texture* texture = _texture->Get();
     if (!texture) return;
-    // The texture's own extent: the block, or the part of it a texture could hold.
-    const Vector2 size = _texture->isPlaceholder() ? _blockRect.size() : _texture->artSize();
-    const Rect drawn{_blockRect.x, _blockRect.y, size.x, size.y};
+    const Rect drawn = _blockRect;
     Vector2 corners[4] = {boxToPixels.Apply(drawn.min()), boxToPixels.Apply({drawn.xMax(), drawn.y}),
                           boxToPixels.Apply(drawn.max()), boxToPixels.Apply({drawn.x, drawn.yMax()})};
     // Unrotated text lands on whole pixels, so that texels meet pixels one to one.

@@ -262,12 +262,16 @@ TEST_F(TextLayoutCache, EmptyHugeAndBadInputsAreHandledAndLogged) {
     EXPECT_TRUE(log.Contains("[TextLayout] Font size -3 is not above 0; using 1"));
     EXPECT_EQ(odd->pixelSize(), 1);
 
-    // A line wider than any texture keeps its measured size and draws what a texture holds.
-    const TextLayoutHandle huge = TextLayout::Create(std::string(400, 'W'), Style(40.0f));
-    EXPECT_GT(huge->size().x, 4096.0f);
+    // A line wider than any texture keeps its measured size and is drawn whole at a lower
+    // resolution, with one log line.
+    const int limit = TextureCache::Get().maxTextureSize();
+    const std::string wide(static_cast<std::size_t>(limit / 10), 'W');
+    const TextLayoutHandle huge = TextLayout::Create(wide, Style(40.0f));
+    EXPECT_GT(huge->size().x, static_cast<float>(limit));
     ASSERT_TRUE(huge->texture());
-    EXPECT_EQ(huge->texture()->pixelWidth(), 4096);
-    EXPECT_TRUE(log.Contains("more than a texture holds"));
+    EXPECT_EQ(huge->texture()->pixelWidth(), limit);
+    EXPECT_NEAR(huge->texture()->artSize().x, huge->size().x, 1.0f);
+    EXPECT_EQ(log.Count("more than the largest texture"), 1);
 }
 
 }  // namespace

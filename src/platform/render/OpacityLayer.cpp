@@ -1,0 +1,227 @@
+#include "platform/render/OpacityLayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/base/Log.h"
+#include "platform/render/DrawBatch.h"
+#include "platform/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+// Pictures grow in steps, so that a group that moves or scales a little keeps its picture.
+constexpr int SIZE_STEP = 128;
+
+struct Picture {
+    SDL_Texture* target = nullptr;
+    SDL_Texture* straight = nullptr;  // the picture with its colours divided by their coverage
+    int width = 0;
+    int height = 0;
+};
+
+struct Open {
+    std::size_t picture;  // its depth: an index, as opening a deeper layer may move the pictures
+    SDL_Texture* previousTarget;
+    Vector2 previousOrigin;
+    float previousScale;
+    Rect region;  // screen pixels
+    int width;    // picture pixels in use
+    int height;
+};
+
+struct State {
+    SDL_Renderer* renderer = nullptr;
+    std::vector<Picture> pictures;  // one per depth
+    std::vector<Open> open;
+    int premultiplied = -1;  // whether the renderer blends premultiplied colour; -1 = not asked yet
+    bool unsupportedLogged = false;
+    bool reducedLogged = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Free(Picture& p) {
+    if (p.target) SDL_DestroyTexture(p.target);
+    if (p.straight) SDL_DestroyTexture(p.straight);
+    p = Picture{};
+}
+
+// A picture of at least width x height pixels, or null (logged once) when none can be made.
+Picture* PictureFor(State& s, SDL_Renderer* renderer, std::size_t depth, int width, int height) {
+    if (s.pictures.size() <= depth) s.pictures.resize(depth + 1);
+    Picture& p = s.pictures[depth];
+    if (p.target && p.width >= width && p.height >= height) return &p;
+    const int limit = TextureCache::Get().maxTextureSize();
+    const int w = std::min(limit, std::max(p.width, (width + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
+    const int h = std::min(limit, std::max(p.height, (height + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
+    Free(p);
+    p.target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!p.target) {
+        if (!s.unsupportedLogged) {
+            s.unsupportedLogged = true;
+            Log::Warning("[OpacityLayer] Cannot make a {0}x{1} offscreen picture ({2}); fading groups draw part by "
+                         "part",
+                         w, h, SDL_GetError());
+        }
+        return nullptr;
+    }
+    p.width = w;
+    p.height = h;
+    return &p;
+}
+
+// The target holds colour already multiplied by its coverage (that is what blending onto clear
+// pixels leaves); the renderer's plain blending wants it divided back out. Read straight into the
+// streaming picture's memory, so that the pixels are copied once.
+bool Straighten(SDL_Renderer* renderer, Picture& p, int width, int height) {
+    if (!p.straight) {
+        p.straight = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width,
+                                       p.height);
+        if (!p.straight) return false;
+    }
+    const SDL_Rect rect{0, 0, width, height};
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(p.straight, &rect, &memory, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, memory, pitch) == 0;
+    for (int y = 0; read && y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t px = row[x];
+            const std::uint32_t a = px >> 24;
+            if (a == 255 || a == 0) continue;
+            const auto channel = [&](int shift) {
+                const std::uint32_t c = (px >> shift) & 0xFFu;
+                return std::min<std::uint32_t>(255u, (c * 255u + a / 2) / a) << shift;
+            };
+            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    SDL_UnlockTexture(p.straight);
+    return read;
+}
+
+}  // namespace
+
+bool OpacityLayer::AnyOverlap(const std::vector<Rect>& rects) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const Rect& a = rects[i];
+            const Rect& b = rects[j];
+            // Touching edges do not overlap: no pixel is drawn twice there.
+            if (a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax()) return true;
+        }
+    }
+    return false;
+}
+
+int OpacityLayer::depth() { return static_cast<int>(S().open.size()); }
+
+OpacityLayer::Mode OpacityLayer::Begin(DrawBatch& batch, const Rect& pixelBounds) {
+    State& s = S();
+    SDL_Renderer* renderer = batch.renderer();
+    if (!renderer) return Mode::Hidden;
+    if (renderer != s.renderer) {
+        Release();
+        s.renderer = renderer;
+    }
+    // Only what lies on the current target: the screen, or the picture of the layer around this one.
+    Rect view;
+    if (!s.open.empty()) {
+        view = s.open.back().region;
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        view = {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+    }
+    const float x0 = std::max(view.x, std::floor(pixelBounds.x));
+    const float y0 = std::max(view.y, std::floor(pixelBounds.y));
+    const float x1 = std::min(view.xMax(), std::ceil(pixelBounds.xMax()));
+    const float y1 = std::min(view.yMax(), std::ceil(pixelBounds.yMax()));
+    if (!(x1 > x0 && y1 > y0)) return Mode::Hidden;
+    const Rect region{x0, y0, x1 - x0, y1 - y0};
+
+    // Screen pixels to picture pixels: the outer layer's resolution, lowered to fit a texture.
+    float scale = s.open.empty() ? 1.0f : batch.targetScale();
+    const TextureCache& cache = TextureCache::Get();
+    const int wanted = static_cast<int>(std::ceil(std::max(region.width, region.height) * scale));
+    const float fit = cache.FitScale(wanted, 1);
+    if (fit < 1.0f && !s.reducedLogged) {
+        s.reducedLogged = true;
+        Log::Warning("[OpacityLayer] A fading group of {0}x{1} pixels is more than the largest texture ({2}); "
+                     "drawing it at a lower resolution",
+                     static_cast<int>(region.width), static_cast<int>(region.height), cache.maxTextureSize());
+    }
+    scale *= fit;
+    const int width = std::clamp(static_cast<int>(std::ceil(region.width * scale)), 1, cache.maxTextureSize());
+    const int height = std::clamp(static_cast<int>(std::ceil(region.height * scale)), 1, cache.maxTextureSize());
+
+    batch.Flush();
+    Picture* picture = PictureFor(s, renderer, s.open.size(), width, height);
+    if (!picture) return Mode::Direct;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, picture->target) != 0) {
+        if (!s.unsupportedLogged) {
+            s.unsupportedLogged = true;
+            Log::Warning("[OpacityLayer] The renderer cannot draw into a texture ({0}); fading groups draw part by part",
+                         SDL_GetError());
+        }
+        return Mode::Direct;
+    }
+    s.open.push_back(Open{s.open.size(), previous, batch.targetOrigin(), batch.targetScale(), region, width, height});
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    batch.SetTargetMapping(region.min(), scale);
+    return Mode::Layered;
+}
+
+void OpacityLayer::End(DrawBatch& batch, float opacity) {
+    State& s = S();
+    if (s.open.empty()) return;
+    batch.Flush();
+    const Open layer = s.open.back();
+    s.open.pop_back();
+    SDL_Renderer* renderer = batch.renderer();
+    Picture& p = s.pictures[layer.picture];
+    if (s.premultiplied < 0) s.premultiplied = SDL_SetTextureBlendMode(p.target, PremultipliedBlend()) == 0 ? 1 : 0;
+    SDL_Texture* source = p.target;
+    if (!s.premultiplied) source = Straighten(renderer, p, layer.width, layer.height) ? p.straight : nullptr;
+    SDL_SetRenderTarget(renderer, layer.previousTarget);
+    batch.SetTargetMapping(layer.previousOrigin, layer.previousScale);
+    if (!source || !(opacity > 0.0f)) return;
+
+    const Uint8 a = static_cast<Uint8>(Clamp01(opacity) * 255.0f + 0.5f);
+    // Premultiplied colour fades by scaling all four channels.
+    const SDL_Color tint = s.premultiplied ? SDL_Color{a, a, a, a} : SDL_Color{255, 255, 255, a};
+    const float u = static_cast<float>(layer.width) / static_cast<float>(p.width);
+    const float v = static_cast<float>(layer.height) / static_cast<float>(p.height);
+    const Rect& r = layer.region;
+    const SDL_Vertex quad[4] = {{{r.x, r.y}, tint, {0.0f, 0.0f}},
+                                {{r.xMax(), r.y}, tint, {u, 0.0f}},
+                                {{r.xMax(), r.yMax()}, tint, {u, v}},
+                                {{r.x, r.yMax()}, tint, {0.0f, v}}};
+    batch.DrawQuad(source, quad, s.premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+}
+
+void OpacityLayer::Release() {
+    State& s = S();
+    for (Picture& p : s.pictures) Free(p);
+    s.pictures.clear();
+    s.open.clear();
+    s.premultiplied = -1;
+    s.renderer = nullptr;
+}
+
+}  // namespace engine
