@@ -21,7 +21,7 @@ def channels(buf):
 
 
 def gated_rms(buf, rate):
-    """RMS over 20 ms windows, leaving out those 60 dB below the loudest (silence between sounds)."""
+    """RMS over 20 ms windows, leaving out those 30 dB below the loudest (silence between sounds)."""
     x = channels(buf)
     window = max(1, int(0.02 * rate))
     count = len(x) // window
@@ -50,13 +50,25 @@ def k_weighting(rate):
     return stages
 
 
+def k_weighted(buf, rate):
+    x = channels(buf).astype(float)
+    for b, a in k_weighting(rate):
+        x = signal.lfilter(b, a, x, axis=0)
+    return x
+
+
+def loudness(buf, rate):
+    """The gated RMS of the K-weighted clip in dB (channels summed in power, as for LUFS): one
+    loudness for a click of a tenth of a second and for a song alike."""
+    x = k_weighted(buf, rate)
+    return float(20 * np.log10(max(1e-9, gated_rms(x, rate) * np.sqrt(x.shape[1]))))
+
+
 def lufs(buf, rate):
     """Integrated loudness after the broadcast loudness recommendation: K-weighting, 400 ms blocks
     overlapping by 75 %, an absolute gate at -70 and a relative one 10 LU below. Clips shorter than a
     block are measured as one block."""
-    x = channels(buf).astype(float)
-    for b, a in k_weighting(rate):
-        x = signal.lfilter(b, a, x, axis=0)
+    x = k_weighted(buf, rate)
     block = int(0.4 * rate)
     hop = block // 4
     if len(x) < block:
@@ -73,11 +85,10 @@ def lufs(buf, rate):
     return float(-0.691 + 10 * np.log10(np.mean(kept)))
 
 
-def normalise(buf, rate, target):
-    """Brought to the target gated RMS; a soft knee keeps every peak below PEAK_LIMIT."""
-    rms = gated_rms(buf, rate)
+def normalise(buf, rate, target_db):
+    """Brought to the target loudness (see loudness()); a soft knee keeps every peak below PEAK_LIMIT."""
     peak = float(np.max(np.abs(buf))) or 1.0
-    gain = target / rms if rms > 0 else 1.0
+    gain = 10 ** ((target_db - loudness(buf, rate)) / 20)
     # Spiky sounds may not reach the level by gain alone; the knee takes the rest.
     gain = min(gain, 1.6 * PEAK_LIMIT / peak)
     x = buf * gain

@@ -38,8 +38,10 @@ AUDIO_OUT = os.path.join(ROOT, "assets", "audio")
 LIBRARY_OUT = os.path.join(ROOT, "assets", "Prefabs", "Audio")
 
 SFX_RATE = 22050
-# Gated RMS every clip of a kind is brought to; effects sit above the music.
-TARGET_RMS = {"sfx": 0.16, "music": 0.13}
+# The loudness (dB, see levels.loudness) every clip of a kind is brought to, and how far a clip may
+# miss it. The library's volumes set the music under the effects.
+TARGET_LOUDNESS = {"sfx": -15.0, "music": -15.0}
+LOUDNESS_TOLERANCE = 1.0
 # What a decoded file may reach: lossy coding adds a little to the peaks, never up to full scale.
 DECODED_PEAK_LIMIT = 0.97
 # Ogg Vorbis quality per kind: the music is most of the download.
@@ -333,7 +335,7 @@ def write_libraries(all_recipes):
 
 def measure(buf, rate, loop):
     x = levels.channels(buf)
-    return {"seconds": len(x) / rate, "channels": x.shape[1], "rate": rate, "rms": levels.gated_rms(buf, rate),
+    return {"seconds": len(x) / rate, "channels": x.shape[1], "rate": rate, "loudness": levels.loudness(buf, rate),
             "lufs": levels.lufs(buf, rate), "peak": float(np.max(np.abs(x))), "dc": float(np.max(np.abs(x.mean(axis=0)))),
             "seam": levels.seam(buf) if loop else 0.0}
 
@@ -370,7 +372,7 @@ def render(name, recipe, kind, base):
     else:
         buf, rate = render_sfx(recipe, random.Random(seed), np.random.default_rng(seed))
         buf = buf - buf.mean()
-    buf = levels.normalise(buf, rate, TARGET_RMS[kind])
+    buf = levels.normalise(buf, rate, TARGET_LOUDNESS[kind])
     quality = QUALITY[kind]
     target = levels.encode(buf, rate, base, quality)
     if target.endswith(".ogg") and shutil.which("oggdec"):
@@ -405,7 +407,7 @@ def main():
     os.makedirs(os.path.join(AUDIO_OUT, "music"), exist_ok=True)
     os.makedirs(LIBRARY_OUT, exist_ok=True)
 
-    print("%-24s %7s %2s %5s %6s %6s %6s %8s %6s %6s" % ("clip", "seconds", "ch", "Hz", "rms", "LUFS", "peak", "dc",
+    print("%-24s %7s %2s %5s %6s %6s %6s %8s %6s %6s" % ("clip", "seconds", "ch", "Hz", "loud", "LUFS", "peak", "dc",
                                                        "seam", "repeat"))
     problems = 0
     for group, name, path in all_recipes:
@@ -428,7 +430,7 @@ def main():
         faults = []
         if m["peak"] > (DECODED_PEAK_LIMIT if args.check else levels.PEAK_LIMIT + 0.01):
             faults.append("peak")
-        if abs(m["rms"] - TARGET_RMS[kind]) > 0.15 * TARGET_RMS[kind]:
+        if abs(m["loudness"] - TARGET_LOUDNESS[kind]) > LOUDNESS_TOLERANCE:
             faults.append("level")
         if m["dc"] > 0.002:
             faults.append("dc")
@@ -437,8 +439,8 @@ def main():
         if kind == "music":
             faults += music_faults(recipe, m, buf)
         problems += len(faults)
-        print("%-24s %7.2f %2d %5d %6.3f %6.1f %6.3f %8.5f %6.3f %6s%s%s" % (
-            name, m["seconds"], m["channels"], m["rate"], m["rms"], m["lufs"], m["peak"], m["dc"], m["seam"],
+        print("%-24s %7.2f %2d %5d %6.1f %6.1f %6.3f %8.5f %6.3f %6s%s%s" % (
+            name, m["seconds"], m["channels"], m["rate"], m["loudness"], m["lufs"], m["peak"], m["dc"], m["seam"],
             "%.2f" % m["repeat"] if "repeat" in m else "", "  loop" if loop else "",
             "  FAULT: " + ", ".join(faults) if faults else ""))
     if not args.check and not wanted:

@@ -103,9 +103,9 @@ class LevelsTest(unittest.TestCase):
         spiky = rng.standard_normal((20000, 2)) * 0.1
         spiky[5000] = 1.0
         for clip in (spiky, np.sin(np.arange(20000) * 0.05) * 0.01):
-            out = levels.normalise(clip, SFX, 0.13)
+            out = levels.normalise(clip, SFX, -15.0)
             self.assertLess(np.max(np.abs(out)), levels.PEAK_LIMIT + 1e-9)
-            self.assertAlmostEqual(levels.gated_rms(out, SFX), 0.13, delta=0.02)
+            self.assertAlmostEqual(levels.loudness(out, SFX), -15.0, delta=1.0)
 
 
 def tiny_track():
@@ -137,7 +137,7 @@ class MusicTest(unittest.TestCase):
         out, form = music.render(recipe, 1)
         self.assertEqual(out.shape, (int(16 * 4 * 60 / 150 * music.RATE), 2))
         self.assertEqual([name for name, _, _, _ in form], ["A", "B"])
-        self.assertLess(levels.seam(levels.normalise(out, music.RATE, 0.13)), 1.0)
+        self.assertLess(levels.seam(levels.normalise(out, music.RATE, -15.0)), 1.0)
 
     def test_repeats_within_a_minute_are_found(self):
         bar = 4 * 60 / 150
