@@ -191,10 +191,11 @@ def tune_events(part, recipe, chords_by_bar, bar_beats):
     """[(beat, beats, note)] across the section; same seed, same motif; `vary` alters some notes."""
     rng = random.Random(part.get("seed", 1))
     low, high = midi(part.get("range", ["C5", "C6"])[0]), midi(part.get("range", ["C5", "C6"])[1])
-    notes = scale_notes(recipe.get("key", "C"), part.get("scale", "pentatonic"), low, high)
+    notes = scale_notes(part.get("key", recipe.get("key", "C")), part.get("scale", "pentatonic"), low, high)
     rhythms = part["rhythm"]
     bars = len(chords_by_bar)
-    motif = [rng.choice([-2, -1, -1, 1, 1, 2, 0, 3, -3]) for _ in range(32)]
+    # Mostly steps, now and then a skip: a tune a child can sing.
+    motif = [rng.choice([-1, -1, 1, 1, -2, 2, 0, 1, -1, 2]) for _ in range(32)]
     vary_rng = random.Random(part.get("varySeed", part.get("seed", 1) * 7 + 3))
     vary = part.get("vary", 0.0)
     position = len(notes) // 2
@@ -205,6 +206,8 @@ def tune_events(part, recipe, chords_by_bar, bar_beats):
         step_in_motif = (bar % 2) * 8 + ((bar // 4) % 2) * 16
         tokens = cycle(rhythms, bar).split()
         last_bar = bar == bars - 1
+        sounding = [i for i, token in enumerate(tokens) if not token.startswith("r")]
+        final = sounding[-1] if last_bar and sounding else None
         for i, token in enumerate(tokens):
             rest = token.startswith("r")
             beats = float(token.lstrip("r"))
@@ -215,12 +218,15 @@ def tune_events(part, recipe, chords_by_bar, bar_beats):
                     step = -step
                 if vary and vary_rng.random() < vary:
                     step += vary_rng.choice([-1, 1])
+                # At the edges of its range the tune turns back instead of sticking there.
+                if not 0 <= position + step < len(notes):
+                    step = -step
                 position = max(0, min(len(notes) - 1, position + step))
                 chord = chord_at(chords_by_bar[bar], beat)
                 strong = abs(beat - round(beat)) < 1e-6 and int(round(beat)) % 2 == 0
-                if strong or (last_bar and i == len(tokens) - 1) or beats >= 2:
+                if strong or i == final or beats >= 2:
                     tones = {(chord[0] + s) % 12 for s in chord[1]}
-                    if last_bar and i == len(tokens) - 1:
+                    if i == final:
                         tones = {chord[0]}
                     candidates = [j for j, n in enumerate(notes) if n % 12 in tones]
                     if candidates:
