@@ -109,7 +109,7 @@ def pad(freq, seconds, p, rate, rng):
     k = np.arange(1, count + 1)
     amps = (1.0 / k) / np.sqrt(1.0 + (k * freq / cutoff) ** 4)
     spread = p.get("detune", 8.0)
-    voices = p.get("voices", 2)
+    voices = p.get("voices", 3)
     sides = []
     for side in (0, 1):
         out = np.zeros(n)
@@ -155,7 +155,12 @@ def note(inst, freq, seconds, rate, rng):
     kind = inst.get("type", "pluck")
     if kind not in INSTRUMENTS:
         raise ValueError("unknown instrument type %r" % kind)
-    return INSTRUMENTS[kind](freq, seconds, inst, rate, rng)
+    sound = INSTRUMENTS[kind](freq, seconds, inst, rate, rng)
+    # Every note ends in a short fade, so a ring cut off at its tail cannot click.
+    tail = min(len(sound), int(0.005 * rate))
+    ramp = np.linspace(1.0, 0.0, tail)
+    sound[len(sound) - tail:] *= ramp if sound.ndim == 1 else ramp[:, None]
+    return sound
 
 
 # ---------------------------------------------------------------------------------------------
