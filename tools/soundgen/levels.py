@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import tempfile
 import wave
+import zlib
 
 import numpy as np
 from scipy import signal
@@ -119,9 +120,9 @@ def closest_repeat(buf, rate, phrase_seconds, within_seconds):
     # Compared as loudness contours in frequency bands: what the ear follows, robust to coding noise.
     frames = int(0.05 * rate)
     count = len(mono) // frames
-    f, t, spec = signal.stft(mono[:count * frames], rate, nperseg=frames, noverlap=0, boundary=None, padded=False)
+    f, t, bins = signal.stft(mono[:count * frames], rate, nperseg=frames, noverlap=0, boundary=None, padded=False)
     bands = np.geomspace(60, min(12000, rate / 2 - 1), 25)
-    rows = [np.log10(1e-9 + spec[(f >= lo) & (f < hi)].__abs__().mean(axis=0)) for lo, hi in zip(bands[:-1], bands[1:])]
+    rows = [np.log10(1e-9 + bins[(f >= lo) & (f < hi)].__abs__().mean(axis=0)) for lo, hi in zip(bands[:-1], bands[1:])]
     features = np.array(rows)
     # Each band relative to its own average: what changes over time, not the mix's constant colour.
     features = (features - features.mean(axis=1, keepdims=True)) / (features.std(axis=1, keepdims=True) + 1e-9)
@@ -170,7 +171,9 @@ def encode(buf, rate, out_base, quality):
         write_wav(wav_path, buf, rate)
         if shutil.which("oggenc"):
             target = out_base + ".ogg"
-            subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", target, wav_path], check=True)
+            # A serial number from the name, not a random one: the same recipe makes the same file.
+            serial = zlib.crc32(os.path.basename(out_base).encode()) & 0x7FFFFFFF
+            subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", str(serial), "-o", target, wav_path], check=True)
             stale = out_base + ".wav"
         else:
             target = out_base + ".wav"

@@ -24,10 +24,10 @@ def spectrum_peaks(x, rate, bands):
     """The frequency of the strongest smoothed spectral peak in each (low, high) band."""
     freqs = np.fft.rfftfreq(len(x), 1.0 / rate)
     # The source's fall of 1/k per harmonic taken out: what is left is the vocal tract.
-    spec = np.abs(np.fft.rfft(x * np.hanning(len(x)))) * freqs
+    magnitude = np.abs(np.fft.rfft(x * np.hanning(len(x)))) * freqs
     # Smoothed over a few harmonics: the envelope, not a single harmonic.
     width = int(150.0 / (freqs[1] - freqs[0]))
-    envelope = np.convolve(spec, np.ones(width) / width, mode="same")
+    envelope = np.convolve(magnitude, np.ones(width) / width, mode="same")
     out = []
     for lo, hi in bands:
         sel = (freqs >= lo) & (freqs < hi)

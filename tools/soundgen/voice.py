@@ -29,25 +29,25 @@ VOWELS = {
 NASAL = {"m": 1.0, "n": 0.8}
 
 
-def track(spec, frac):
+def track(given, frac):
     """A contour over a syllable: a number, [start, end] (exponential), or [[fraction, value], ...]."""
-    if isinstance(spec, (int, float)):
-        return np.full(len(frac), float(spec))
-    if len(spec) == 2 and all(isinstance(v, (int, float)) for v in spec):
-        spec = [[0.0, spec[0]], [1.0, spec[1]]]
-    xs = [float(p[0]) for p in spec]
-    ys = np.log([float(p[1]) for p in spec])
+    if isinstance(given, (int, float)):
+        return np.full(len(frac), float(given))
+    if len(given) == 2 and all(isinstance(v, (int, float)) for v in given):
+        given = [[0.0, given[0]], [1.0, given[1]]]
+    xs = [float(p[0]) for p in given]
+    ys = np.log([float(p[1]) for p in given])
     return np.exp(np.interp(frac, xs, ys))
 
 
-def vowel_tracks(spec, frac, size):
+def vowel_tracks(given, frac, size):
     """Formant centres, bandwidths and nasality along the syllable, gliding smoothly between vowels."""
-    if isinstance(spec, str):
-        spec = [spec]
-    if isinstance(spec[0], str):
-        points = [[i / max(1, len(spec) - 1), v] for i, v in enumerate(spec)]
+    if isinstance(given, str):
+        given = [given]
+    if isinstance(given[0], str):
+        points = [[i / max(1, len(given) - 1), v] for i, v in enumerate(given)]
     else:
-        points = spec
+        points = given
     for _, v in points:
         if v not in VOWELS:
             raise ValueError("unknown vowel %r" % v)
@@ -154,12 +154,12 @@ def shaped_noise(n, n_h, centres, widths, nasal, level, rate, rng):
     """Noise through the vocal tract, frame by frame: breath and aspiration."""
     frame = 256
     noise = rng.standard_normal(n + frame)
-    f, times, spec = signal.stft(noise, rate, nperseg=frame, noverlap=frame * 3 // 4)
+    f, times, bins = signal.stft(noise, rate, nperseg=frame, noverlap=frame * 3 // 4)
     index = np.clip((times * rate).astype(int) - n_h, 0, centres.shape[1] - 1)
-    grid = np.empty(spec.shape)
+    grid = np.empty(bins.shape)
     for j, i in enumerate(index):
         grid[:, j] = tract_gain(f, centres[:, i:i + 1], widths[:, i:i + 1], nasal[i]) / 6.0
-    _, shaped = signal.istft(spec * grid, rate, nperseg=frame, noverlap=frame * 3 // 4)
+    _, shaped = signal.istft(bins * grid, rate, nperseg=frame, noverlap=frame * 3 // 4)
     shaped = shaped[:n]
     if len(shaped) < n:
         shaped = np.pad(shaped, (0, n - len(shaped)))
