@@ -1,15 +1,16 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Kelvaro's sound generator: turns the recipes in tools/soundgen/recipes/ into the game's clips.
 
 Every recipe is one JSON file named after its AudioId (recipes/<group>/<AudioId>.json). Effects are
-layers of oscillators, noise and crackle with envelopes, pitch glides and filters; music is a small
-sequencer (chords, bass, arpeggio, melody and drums) whose loop is an exact number of beats. Every
-clip is brought to one loudness, and loops are made seamless. Only the standard library is used;
-Ogg files are made with oggenc when it is installed, WAV files otherwise.
+layers of oscillators, noise and crackle with envelopes, pitch glides and filters, and voices made by
+formant synthesis (voice.py); music is a sequencer of sections, instruments and drums (music.py)
+whose loop is an exact number of beats. Every clip is brought to one loudness for its kind, and loops
+are made seamless. Needs numpy and scipy; Ogg files are made with oggenc when it is installed, WAV
+files otherwise.
 
-    python3 tools/soundgen/soundgen.py                 # every recipe
-    python3 tools/soundgen/soundgen.py Jump Explosion  # some of them
-    python3 tools/soundgen/soundgen.py --check         # measure the generated files only
+    tools/soundgen/soundgen.py                 # every recipe
+    tools/soundgen/soundgen.py Jump Explosion  # some of them
+    tools/soundgen/soundgen.py --check         # measure the generated files only
 """
 
 import argparse
@@ -18,11 +19,17 @@ import math
 import os
 import random
 import shutil
-import struct
-import subprocess
 import sys
-import tempfile
-import wave
+
+try:
+    import numpy as np
+    import scipy  # noqa: F401  (used by the modules below)
+except ImportError:
+    sys.exit("soundgen needs numpy and scipy (Debian: apt-get install python3-numpy python3-scipy)")
+
+import levels
+import music
+import voice
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -31,12 +38,21 @@ AUDIO_OUT = os.path.join(ROOT, "assets", "audio")
 LIBRARY_OUT = os.path.join(ROOT, "assets", "Prefabs", "Audio")
 
 SFX_RATE = 22050
-MUSIC_RATE = 32000
-# Gated RMS every clip is brought to, and the peak nothing may pass.
-TARGET_RMS = {"sfx": 0.16, "music": 0.13}
-PEAK_LIMIT = 0.85
+# The loudness (dB, see levels.loudness) every clip of a kind is brought to, and how far a clip may
+# miss it. The library's volumes set the music under the effects.
+TARGET_LOUDNESS = {"sfx": -15.0, "music": -15.0}
+LOUDNESS_TOLERANCE = 1.0
 # What a decoded file may reach: lossy coding adds a little to the peaks, never up to full scale.
 DECODED_PEAK_LIMIT = 0.97
+# Ogg Vorbis quality per kind: the music is most of the download.
+QUALITY = {"sfx": 5, "music": 3}
+MAX_AUDIO_BYTES = 12 * 1000 * 1000
+# Music: its length in seconds, and how alike two passages of PHRASE_BARS bars less than
+# REPEAT_WINDOW seconds apart may be (an unchanged repeat measures about 0.9, a varied one below 0.7).
+MUSIC_SECONDS = (60.0, 120.0)
+PHRASE_BARS = 8
+REPEAT_WINDOW = 60.0
+REPEAT_LIMIT = 0.8
 # Seconds of the cross-fade that closes an effect loop.
 LOOP_FADE = 0.25
 TWO_PI = 2.0 * math.pi
@@ -220,14 +236,14 @@ def render_layer(layer, rate, rng, jitter_semitones=0.0):
     return sig
 
 
-def render_sfx(recipe, rng):
+def render_sfx(recipe, rng, np_rng):
     rate = SFX_RATE
     length = recipe["len"]
     loop = recipe.get("loop", False)
     extra = LOOP_FADE if loop else 0.0
     n = int((length + extra) * rate)
     buf = [0.0] * n
-    for layer in recipe["layers"]:
+    for layer in recipe.get("layers", []):
         count, every = layer.get("rep", [1, 0.0])
         for r in range(int(count)):
             jitter = rng.uniform(-1.0, 1.0) * layer.get("jit", 0.0)
@@ -243,11 +259,14 @@ def render_sfx(recipe, rng):
                     else:
                         break
                 buf[j] += v * decay
+    if "voices" in recipe:
+        sung = voice.render(recipe["voices"], n, rate, np_rng)
+        buf = [a + b for a, b in zip(buf, sung.tolist())]
     if loop:
         buf = close_loop(buf, int(length * rate), int(extra * rate))
     else:
         fade_edges(buf, rate)
-    return buf, rate
+    return np.array(buf), rate
 
 
 def close_loop(buf, length, fade):
@@ -270,312 +289,7 @@ def fade_edges(buf, rate):
 
 
 # ---------------------------------------------------------------------------------------------
-# Music: chords, bass, arpeggio, melody and drums, looping after a whole number of bars.
-
-NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
-CHORD_SHAPES = {"": [0, 4, 7], "m": [0, 3, 7], "7": [0, 4, 7, 10], "maj7": [0, 4, 7, 11], "m7": [0, 3, 7, 10],
-                "sus": [0, 5, 7], "6": [0, 4, 7, 9]}
-
-
-def midi(name):
-    """'C#5' -> 73."""
-    letter = name[0].upper()
-    rest = name[1:]
-    semis = NOTE_INDEX[letter]
-    while rest and rest[0] in "#b":
-        semis += 1 if rest[0] == "#" else -1
-        rest = rest[1:]
-    return 12 * (int(rest) + 1) + semis
-
-
-def hz(note):
-    return 440.0 * 2.0 ** ((note - 69) / 12.0)
-
-
-def parse_chord(text):
-    root = text[0]
-    rest = text[1:]
-    if rest[:1] in ("#", "b"):
-        root += rest[0]
-        rest = rest[1:]
-    return midi(root + "3") % 12, CHORD_SHAPES[rest]
-
-
-def parse_line(text):
-    """'C5/1 E5/0.5 r/0.5 C4+E4+G4/2' -> [(beats, [notes])]; bars may be split by '|'."""
-    events = []
-    for token in text.replace("|", " ").split():
-        pitch, _, beats = token.partition("/")
-        notes = [] if pitch == "r" else [midi(p) for p in pitch.split("+")]
-        events.append((float(beats or 1), notes))
-    return events
-
-
-def render_note(buf, start, freq, beats_seconds, inst, rate, rng, velocity=1.0):
-    attack, decay, sustain, release = inst.get("env", [0.005, 0.1, 0.6, 0.08])
-    hold = beats_seconds * inst.get("gate", 0.85)
-    length = hold + release
-    n = int(length * rate)
-    amp = [0.0] * n
-    for i in range(n):
-        t = i / rate
-        if t < attack:
-            level = t / attack
-        elif t < attack + decay:
-            level = 1.0 - (1.0 - sustain) * (t - attack) / decay
-        else:
-            level = sustain
-        if t > hold:
-            level *= max(0.0, 1.0 - (t - hold) / release)
-        amp[i] = level
-    freqs = [freq] * n
-    if "vib" in inst:
-        vr, vd = inst["vib"]
-        for i in range(n):
-            freqs[i] *= 2.0 ** ((vd * math.sin(TWO_PI * vr * i / rate) * min(1.0, i / (0.15 * rate))) / 12.0)
-    sig = oscillator(inst.get("w", "sq"), freqs, rate, rng, inst.get("duty", 0.5), inst.get("fm"))
-    if "detune" in inst:
-        cents = inst["detune"]
-        other = oscillator(inst.get("w", "sq"), [f * 2.0 ** (cents / 1200.0) for f in freqs], rate, rng,
-                           inst.get("duty", 0.5), inst.get("fm"))
-        sig = [(a + b) * 0.5 for a, b in zip(sig, other)]
-    if "lp" in inst:
-        cutoff = inst["lp"]
-        sig = svf(sig, "lp", [cutoff * (1.0 + inst.get("lpenv", 0.0) * a) for a in amp], inst.get("q", 0.8), rate)
-    gain = inst.get("g", 0.3) * velocity
-    size = len(buf)
-    for i in range(n):
-        buf[(start + i) % size] += sig[i] * amp[i] * gain
-
-
-def drum(buf, start, kind, rate, rng, gain):
-    size = len(buf)
-    if kind == "kick":
-        n = int(0.3 * rate)
-        phase = 0.0
-        for i in range(n):
-            t = i / rate
-            f = 45.0 + 110.0 * math.exp(-t * 30.0)
-            phase += f / rate
-            v = math.sin(TWO_PI * phase) * math.exp(-t * 11.0)
-            buf[(start + i) % size] += v * gain
-    elif kind in ("snare", "clap"):
-        n = int(0.2 * rate)
-        noise = svf([rng.uniform(-1, 1) for _ in range(n)], "bp", [1800.0 if kind == "snare" else 1200.0] * n,
-                    1.2, rate)
-        phase = 0.0
-        for i in range(n):
-            t = i / rate
-            env = math.exp(-t * (22.0 if kind == "snare" else 30.0))
-            if kind == "clap" and t < 0.03:
-                env *= 0.6 + 0.4 * math.sin(TWO_PI * 100 * t) ** 2
-            phase += 190.0 / rate
-            tone = math.sin(TWO_PI * phase) * math.exp(-t * 35.0) if kind == "snare" else 0.0
-            buf[(start + i) % size] += (noise[i] * 1.6 * env + 0.5 * tone) * gain
-    elif kind in ("hat", "shaker"):
-        n = int((0.05 if kind == "hat" else 0.09) * rate)
-        noise = svf([rng.uniform(-1, 1) for _ in range(n)], "hp", [7000.0 if kind == "hat" else 4500.0] * n,
-                    0.7, rate)
-        for i in range(n):
-            t = i / rate
-            env = math.exp(-t * (70.0 if kind == "hat" else 35.0))
-            if kind == "shaker":
-                env *= min(1.0, t / 0.015)
-            buf[(start + i) % size] += noise[i] * env * gain * 0.8
-    elif kind == "block":
-        n = int(0.08 * rate)
-        phase = 0.0
-        for i in range(n):
-            t = i / rate
-            phase += 1100.0 / rate
-            buf[(start + i) % size] += math.sin(TWO_PI * phase) * math.exp(-t * 60.0) * gain * 0.6
-    else:
-        raise ValueError("unknown drum " + kind)
-
-
-def chord_notes(chord, octave):
-    root, shape = chord
-    base = 12 * (octave + 1) + root
-    return [base + s for s in shape]
-
-
-def render_music(recipe, rng):
-    rate = MUSIC_RATE
-    bpm = recipe["bpm"]
-    beat = int(round(rate * 60.0 / bpm))
-    if beat * bpm != rate * 60:
-        raise ValueError("bpm %s gives no whole number of samples per beat at %d Hz" % (bpm, rate))
-    bar_beats = recipe.get("beatsPerBar", 4)
-    chords = [parse_chord(c) for c in recipe["chords"]]
-    bars = len(chords)
-    total = beat * bar_beats * bars
-    buf = [0.0] * total
-    swing = recipe.get("swing", 0.0)
-
-    def at(beats):
-        whole = math.floor(beats * 2 + 1e-9)
-        frac = beats * 2 - whole
-        # Swing delays every second eighth note.
-        offset = swing * 0.5 if whole % 2 == 1 and frac < 1e-6 else 0.0
-        return int(round((beats + offset) * beat))
-
-    for part in recipe.get("parts", []):
-        inst = part["inst"]
-        kind = part["kind"]
-        if kind == "line":
-            pos = 0.0
-            events = parse_line(part["notes"])
-            length = sum(b for b, _ in events)
-            if abs(length - bar_beats * bars) > 1e-6 and not part.get("repeat"):
-                raise ValueError("a line lasts %s beats, the loop %s" % (length, bar_beats * bars))
-            while pos < bar_beats * bars - 1e-9:
-                for beats, notes in events:
-                    for note in notes:
-                        render_note(buf, at(pos), hz(note + part.get("transpose", 0)), beats * 60.0 / bpm, inst,
-                                    rate, rng)
-                    pos += beats
-        elif kind in ("bass", "arp", "pad"):
-            pattern = parse_pattern(part["pattern"])
-            octave = part.get("octave", 2)
-            for b, chord in enumerate(chords):
-                notes = chord_notes(chord, octave)
-                for beat_pos, degree, beats in pattern:
-                    if kind == "pad":
-                        chosen = notes
-                    else:
-                        chosen = [pick_degree(notes, degree)]
-                    for note in chosen:
-                        render_note(buf, at(b * bar_beats + beat_pos), hz(note), beats * 60.0 / bpm, inst, rate,
-                                    rng)
-        else:
-            raise ValueError("unknown part " + kind)
-
-    for name, steps in recipe.get("drums", {}).items():
-        kind, _, gain = name.partition("@")
-        gain = float(gain or 0.5)
-        pattern = steps.replace(" ", "")
-        per_bar = len(pattern)
-        for b in range(bars):
-            for s, ch in enumerate(pattern):
-                if ch in "xX":
-                    drum(buf, at(b * bar_beats + s * bar_beats / per_bar), kind, rate, rng,
-                         gain * (1.0 if ch == "X" else 0.75))
-    return buf, rate
-
-
-def parse_pattern(text):
-    """'0:R:1 1:5:1 2:8:0.5' -> [(beat, degree, beats)]."""
-    out = []
-    for token in text.split():
-        beat, degree, beats = token.split(":")
-        out.append((float(beat), degree, float(beats)))
-    return out
-
-
-def pick_degree(notes, degree):
-    """R root, 3 third, 5 fifth, 7 seventh (or octave), 8 octave, 10 tenth; '-' lowers an octave."""
-    down = degree.startswith("-")
-    degree = degree.lstrip("-")
-    table = {"R": 0, "3": 1, "5": 2, "7": 3 if len(notes) > 3 else None}
-    if degree == "8":
-        note = notes[0] + 12
-    elif degree == "10":
-        note = notes[1] + 12
-    else:
-        index = table[degree]
-        note = notes[index] if index is not None else notes[0] + 12
-    return note - 12 if down else note
-
-
-# ---------------------------------------------------------------------------------------------
 # Level, files and checks.
-
-def remove_dc(buf):
-    mean = sum(buf) / len(buf)
-    return [v - mean for v in buf]
-
-
-def gated_rms(buf, rate):
-    window = max(1, int(0.02 * rate))
-    energies = []
-    for s in range(0, len(buf) - window + 1, window):
-        chunk = buf[s:s + window]
-        energies.append(sum(v * v for v in chunk) / window)
-    if not energies:
-        return 0.0
-    loudest = max(energies)
-    gated = [e for e in energies if e > loudest * 1e-3] or energies
-    return math.sqrt(sum(gated) / len(gated))
-
-
-def normalise(buf, rate, target):
-    rms = gated_rms(buf, rate)
-    peak = max(abs(v) for v in buf) or 1.0
-    gain = target / rms if rms > 0 else 1.0
-    # Spiky sounds may not reach the level by gain alone; a soft knee takes the rest.
-    gain = min(gain, 1.6 * PEAK_LIMIT / peak)
-    knee = 0.6
-    out = []
-    for v in buf:
-        x = v * gain
-        a = abs(x)
-        if a > knee:
-            a = knee + (PEAK_LIMIT - knee) * math.tanh((a - knee) / (PEAK_LIMIT - knee))
-            x = a if x > 0 else -a
-        out.append(x)
-    return out
-
-
-def write_wav(path, buf, rate):
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32767)) for v in buf))
-
-
-def read_wav(path):
-    with wave.open(path, "rb") as w:
-        frames = w.readframes(w.getnframes())
-        rate = w.getframerate()
-    count = len(frames) // 2
-    return [v / 32767.0 for v in struct.unpack("<%dh" % count, frames)], rate
-
-
-def encode(buf, rate, out_base, kind):
-    wav_fd, wav_path = tempfile.mkstemp(suffix=".wav")
-    os.close(wav_fd)
-    try:
-        write_wav(wav_path, buf, rate)
-        if shutil.which("oggenc"):
-            target = out_base + ".ogg"
-            quality = "4" if kind == "music" else "5"
-            subprocess.run(["oggenc", "-Q", "-q", quality, "-o", target, wav_path], check=True)
-            stale = out_base + ".wav"
-        else:
-            target = out_base + ".wav"
-            shutil.copyfile(wav_path, target)
-            stale = out_base + ".ogg"
-        if os.path.exists(stale):
-            os.remove(stale)
-        return target
-    finally:
-        os.remove(wav_path)
-
-
-def measure(buf, rate, loop):
-    """Length, level, DC and, for a loop, how its seam compares with the steps inside it: the jump
-    from the last sample to the first divided by the 99th percentile of sample-to-sample steps
-    (1 or less means the seam is as smooth as the sound itself)."""
-    peak = max(abs(v) for v in buf)
-    dc = sum(buf) / len(buf)
-    seam = 0.0
-    if loop:
-        steps = sorted(abs(buf[i + 1] - buf[i]) for i in range(len(buf) - 1))
-        typical = steps[int(0.99 * (len(steps) - 1))] or 1e-9
-        seam = abs(buf[0] - buf[-1]) / typical
-    return {"seconds": len(buf) / rate, "rms": gated_rms(buf, rate), "peak": peak, "dc": dc, "seam": seam}
-
 
 def recipes():
     found = []
@@ -619,6 +333,61 @@ def write_libraries(all_recipes):
         f.write("\n")
 
 
+def measure(buf, rate, loop):
+    x = levels.channels(buf)
+    return {"seconds": len(x) / rate, "channels": x.shape[1], "rate": rate, "loudness": levels.loudness(buf, rate),
+            "lufs": levels.lufs(buf, rate), "peak": float(np.max(np.abs(x))), "dc": float(np.max(np.abs(x.mean(axis=0)))),
+            "seam": levels.seam(buf) if loop else 0.0}
+
+
+def music_faults(recipe, m, buf):
+    """The rules of the music: one to two minutes, stereo at 44.1 kHz, at least two different
+    sections, and no passage that comes back unchanged within a minute."""
+    faults = []
+    if not MUSIC_SECONDS[0] <= m["seconds"] <= MUSIC_SECONDS[1]:
+        faults.append("length")
+    if m["channels"] != 2:
+        faults.append("mono")
+    if m["rate"] != music.RATE:
+        faults.append("rate")
+    form, total = music.layout(recipe)
+    sections = music.resolve_sections(recipe)
+    progressions = {sections[name]["chords"].replace("|", " ").strip() for name, _, _, _ in form}
+    if len(form) < 2 or len(progressions) < 2:
+        faults.append("sections")
+    if abs(total / music.RATE - m["seconds"]) > 0.01:
+        faults.append("beats")
+    bar = 60.0 / recipe["bpm"] * recipe.get("beatsPerBar", 4)
+    m["repeat"] = levels.closest_repeat(buf, m["rate"], PHRASE_BARS * bar, REPEAT_WINDOW)
+    if m["repeat"] > REPEAT_LIMIT:
+        faults.append("repeats")
+    return faults
+
+
+def render(name, recipe, kind, base):
+    seed = recipe.get("seed", sum(map(ord, name)))
+    if kind == "music":
+        buf, _ = music.render(recipe, seed)
+        rate = music.RATE
+    else:
+        buf, rate = render_sfx(recipe, random.Random(seed), np.random.default_rng(seed))
+        buf = buf - buf.mean()
+    buf = levels.normalise(buf, rate, TARGET_LOUDNESS[kind])
+    quality = QUALITY[kind]
+    target = levels.encode(buf, rate, base, quality)
+    if target.endswith(".ogg") and shutil.which("oggdec"):
+        # Lossy coding can push sharp transients up; such a clip is made again a little lower.
+        decoded_peak = float(np.max(np.abs(levels.decode(base)[0])))
+        if decoded_peak > DECODED_PEAK_LIMIT - 0.02:
+            buf = buf * ((DECODED_PEAK_LIMIT - 0.04) / decoded_peak)
+            levels.encode(buf, rate, base, quality)
+    return buf, rate
+
+
+def folder_bytes(folder):
+    return sum(os.path.getsize(os.path.join(d, f)) for d, _, files in os.walk(folder) for f in files)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("names", nargs="*", help="AudioId names to make (default: all)")
@@ -638,7 +407,8 @@ def main():
     os.makedirs(os.path.join(AUDIO_OUT, "music"), exist_ok=True)
     os.makedirs(LIBRARY_OUT, exist_ok=True)
 
-    print("%-26s %7s %7s %7s %9s %8s" % ("clip", "seconds", "rms", "peak", "dc", "seam"))
+    print("%-24s %7s %2s %5s %6s %6s %6s %8s %6s %6s" % ("clip", "seconds", "ch", "Hz", "loud", "LUFS", "peak", "dc",
+                                                       "seam", "repeat"))
     problems = 0
     for group, name, path in all_recipes:
         if wanted and name not in wanted:
@@ -647,54 +417,40 @@ def main():
         kind = "music" if recipe.get("kind") == "music" else "sfx"
         loop = kind == "music" or recipe.get("loop", False)
         base = os.path.join(AUDIO_OUT, "music" if kind == "music" else "sfx", name)
-        if args.check:
-            buf, rate = decode(base)
-        else:
-            rng = random.Random(recipe.get("seed", sum(map(ord, name))))
-            buf, rate = render_music(recipe, rng) if kind == "music" else render_sfx(recipe, rng)
-            buf = normalise(remove_dc(buf), rate, TARGET_RMS[kind])
-            target = encode(buf, rate, base, kind)
-            if target.endswith(".ogg") and shutil.which("oggdec"):
-                # Lossy coding can push sharp transients up; such a clip is made again a little lower.
-                decoded_peak = max(abs(v) for v in decode(base)[0])
-                if decoded_peak > DECODED_PEAK_LIMIT - 0.02:
-                    scale = (DECODED_PEAK_LIMIT - 0.04) / decoded_peak
-                    buf = [v * scale for v in buf]
-                    encode(buf, rate, base, kind)
+        try:
+            if args.check:
+                buf, rate = levels.decode(base)
+            else:
+                buf, rate = render(name, recipe, kind, base)
+        except (ValueError, KeyError) as error:
+            print("%-24s FAULT: %s: %s" % (name, os.path.relpath(path, HERE), error))
+            problems += 1
+            continue
         m = measure(buf, rate, loop)
         faults = []
-        if m["peak"] > (DECODED_PEAK_LIMIT if args.check else PEAK_LIMIT + 0.01):
+        if m["peak"] > (DECODED_PEAK_LIMIT if args.check else levels.PEAK_LIMIT + 0.01):
             faults.append("peak")
-        if abs(m["rms"] - TARGET_RMS[kind]) > 0.15 * TARGET_RMS[kind]:
+        if abs(m["loudness"] - TARGET_LOUDNESS[kind]) > LOUDNESS_TOLERANCE:
             faults.append("level")
-        if abs(m["dc"]) > 0.002:
+        if m["dc"] > 0.002:
             faults.append("dc")
         if loop and m["seam"] > 1.0:
             faults.append("seam")
-        if kind == "music" and abs(m["seconds"] * recipe["bpm"] / 60.0 - round(m["seconds"] * recipe["bpm"] / 60.0)) > 1e-6:
-            faults.append("beats")
+        if kind == "music":
+            faults += music_faults(recipe, m, buf)
         problems += len(faults)
-        print("%-26s %7.2f %7.3f %7.3f %9.5f %8.3f%s%s" % (name, m["seconds"], m["rms"], m["peak"], m["dc"], m["seam"],
-                                                          "  loop" if loop else "",
-                                                          "  FAULT: " + ", ".join(faults) if faults else ""))
+        print("%-24s %7.2f %2d %5d %6.1f %6.1f %6.3f %8.5f %6.3f %6s%s%s" % (
+            name, m["seconds"], m["channels"], m["rate"], m["loudness"], m["lufs"], m["peak"], m["dc"], m["seam"],
+            "%.2f" % m["repeat"] if "repeat" in m else "", "  loop" if loop else "",
+            "  FAULT: " + ", ".join(faults) if faults else ""))
     if not args.check and not wanted:
         write_libraries(all_recipes)
+    if not wanted:
+        size = folder_bytes(AUDIO_OUT)
+        print("assets/audio: %.2f MB%s" % (size / 1e6, "  FAULT: size" if size > MAX_AUDIO_BYTES else ""))
+        problems += size > MAX_AUDIO_BYTES
     if problems:
         sys.exit("%d fault(s) found" % problems)
-
-
-def decode(base):
-    if os.path.exists(base + ".wav"):
-        return read_wav(base + ".wav")
-    if not shutil.which("oggdec"):
-        sys.exit("oggdec is needed to measure Ogg files")
-    fd, path = tempfile.mkstemp(suffix=".wav")
-    os.close(fd)
-    try:
-        subprocess.run(["oggdec", "-Q", "-o", path, base + ".ogg"], check=True)
-        return read_wav(path)
-    finally:
-        os.remove(path)
 
 
 if __name__ == "__main__":
