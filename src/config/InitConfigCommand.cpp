@@ -22,7 +22,6 @@ void InitConfigCommand::Inject(engine::Injector& in) {
 
 void InitConfigCommand::Execute() {
     LOG.Info("Init Config");
-    if (!configService || !configuration) return;  // the injector has already said what is missing
     try {
         configService->LoadConfigFiles();
         configuration->hiddenObject = Configuration::HiddenObject::FromConfigService(*configService);

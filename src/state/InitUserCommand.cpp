@@ -102,7 +102,7 @@ void InitUserCommand::CheckRating() {
 }
 
 void InitUserCommand::AttachAutoSave() {
-    if (injectionBinder) UserStateAutoSave::Attach(injectionBinder->GetShared<engine::Dispatcher>());
+    UserStateAutoSave::Attach(injectionBinder->GetShared<engine::Dispatcher>());
 }
 
 }  // namespace kelvaro

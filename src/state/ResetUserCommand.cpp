@@ -3,7 +3,6 @@
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
-#include "platform/storage/PreferenceStore.h"
 #include "state/StorageService.h"
 #include "state/UserStateAutoSave.h"
 
@@ -14,12 +13,7 @@ void ResetUserCommand::Inject(engine::Injector& in) { in.Get(storageService); }
 void ResetUserCommand::Execute() {
     // Quitting saves the progress; after a reset that would write the old record back.
     UserStateAutoSave::Detach();
-    if (storageService) {
-        storageService->DeleteAll();
-    } else {
-        engine::PreferenceStore::Shared().DeleteAll();
-        engine::PreferenceStore::Shared().Flush();
-    }
+    storageService->DeleteAll();
     engine::Application::RequestQuit();
     engine::Log::Info("Reset");
 }

@@ -12,7 +12,6 @@ void SaveUserStateCommand::Inject(engine::Injector& in) {
 }
 
 void SaveUserStateCommand::Execute() {
-    if (!userState || !storageService) return;  // the injector has already said what is missing
     storageService->Save(UserState::STORAGE_ID, userState->ToJson());
 }
 

@@ -52,30 +52,27 @@ void ChangeLanguage::Execute() {
     dispatcher->Dispatch<EventId::SAVE_USER_STATE>();
     Language::SetCurrent(language);
     // The requested code, not the fallback: a saved Thai player keeps the Asian skins.
-    if (localization) localization->regionId = Localization::LanguageToRegion(language);
+    localization->regionId = Localization::LanguageToRegion(language);
     try {
         InitLanguageFiles();
     } catch (const std::exception& e) {
         if (_failureScopes > 0) throw;
         INIT_LANGUAGE_FILES_LOG.Error("{0}; no texts loaded for {1}", e.what(), Language::GetCurrent());
     }
-    if (localization) {
-        LOG.Info("language={0} texts={1} uniform={2} region={3}", language,
-                          Language::GetCurrent(), localization->uniformId, localization->regionId);
-    }
+    LOG.Info("language={0} texts={1} uniform={2} region={3}", language, Language::GetCurrent(),
+             localization->uniformId, localization->regionId);
     dispatcher->Dispatch<EventId::LANGUAGE_CHANGED>();
     Language::OnLanguageChanged.Raise();
 }
 
 void ChangeLanguage::RecordInUser(const std::string& language) {
-    if (!userState) return;
     // Only a user who has never had a language gets a uniform from it; later switches keep it.
     const bool firstLanguage = userState->uniform == CharacterUniformId::None;
     userState->language = language;
     if (firstLanguage) {
         const CharacterUniformId uniform = Localization::LanguageToUniform(language);
         userState->uniform = uniform;
-        if (localization) localization->uniformId = uniform;
+        localization->uniformId = uniform;
     }
 }
 

@@ -28,11 +28,6 @@ void InitLanguagesCommand::Execute() {
     LOG.Info("Initializing languages ...");
     // At start-up a bad translations file fails this command; the start-up step reports it.
     const ChangeLanguage::FailureScope failuresPropagate;
-    if (!userState) {
-        // Nothing to remember the choice in: the device decides, for this run only.
-        dispatcher->Dispatch<EventId::CHANGE_LANGUAGE>(ChooseForNewUser(engine::Platform::Language()));
-        return;
-    }
     // A saved language is used as it is, even one the game no longer offers: the texts then fall
     // back to English while the saved code stays.
     if (userState->language.value_or("").empty()) {

@@ -16,7 +16,6 @@ void BackButtonPressed::Inject(engine::Injector& in) { in.Get(uiState); }
 
 void BackButtonPressed::Execute() {
     LOG.Info("Invoking back button action");
-    if (!uiState) return;
     // Popped before it runs: the callback may push or remove actions of its own.
     const auto callback = uiState->PopBackButtonAction();
     callback();
