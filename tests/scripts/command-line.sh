@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Bad command lines end before the game starts, with one clear line, the usage and exit code 2;
-# --help prints the usage and exits 0. Usage: command-line.sh GAME WORK_DIR
+# --help prints the usage and exits 0; a window with no display exits at once, saying so.
+# Usage: command-line.sh GAME WORK_DIR
 set -uo pipefail
 game="$(realpath "$1")"
 work="$2"
@@ -39,6 +40,16 @@ for entry in "${cases[@]}"; do
     echo "FAIL: '$args' started the game (it opened a store)"; failures=$((failures + 1)); rm -rf "$work/store"
   fi
 done
+# A window with no display to show it on is refused at once, with a word on what to do instead.
+output=$(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$game" --frames 600 --data-dir "$work/no-display" 2>&1)
+code=$?
+if [ "$code" = 0 ] || [ "$code" = 124 ]; then
+  echo "FAIL: a windowed start with no display exited with $code"; failures=$((failures + 1))
+fi
+if ! grep -q "cannot open a window: .*; use --headless" <<<"$output"; then
+  echo "FAIL: a windowed start with no display did not say so"; echo "$output" | tail -3; failures=$((failures + 1))
+fi
+
 # A relative script path is read from the folder the command runs in.
 printf 'wait 0.1\nquit\n' >"$work/relative.txt"
 if ! (cd "$work" && "$game" --headless --frames 30 --script relative.txt --data-dir store >/dev/null 2>&1); then

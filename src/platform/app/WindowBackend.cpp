@@ -17,6 +17,18 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const BackendOptions& optio
         return nullptr;
     }
     backend->_sdlStarted = true;
+    // With no display SDL may still start a video driver that draws nowhere ("offscreen" renders
+    // through a software OpenGL on every core). A window nobody can see is refused, unless that
+    // driver was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(requested && *requested)) {
+        Log::Error("cannot open a window: there is no display to show it on (SDL found only its \"{0}\" video "
+                   "driver); use --headless",
+                   driver);
+        return nullptr;
+    }
     // Smooth scaling of art, and a full-screen game that stays up when another window takes focus.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
