@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -18,7 +19,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "kelvaro [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--lang CODE] [--script FILE] [--scene NAME]";
+           "[--lang CODE] [--script FILE] [--scene NAME] [--safe-area L,T,R,B]";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -34,7 +35,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--size" ||
-                                a == "--lang" || a == "--script" || a == "--scene";
+                                a == "--lang" || a == "--script" || a == "--scene" || a == "--safe-area";
         if (!takesValue) {
             cl.errors.push_back("unknown argument '" + a + "'");
             continue;
@@ -62,6 +63,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             } else {
                 cl.errors.push_back("--size needs WIDTHxHEIGHT between 64 and 8192, not '" + v + "'");
             }
+        } else if (a == "--safe-area") {
+            std::array<float, 4> insets{};
+            std::size_t at = 0, count = 0;
+            for (; count < 4 && at <= v.size(); ++count) {
+                const std::size_t comma = std::min(v.find(',', at), v.size());
+                auto n = ParseNumber<int>(v.substr(at, comma - at));
+                if (!n || *n < 0) break;
+                insets[count] = static_cast<float>(*n);
+                at = comma + 1;
+            }
+            if (count == 4 && at == v.size() + 1) cl.safeArea = insets;
+            else cl.errors.push_back("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in window points (0 or more), not '" + v + "'");
         } else if (a == "--data-dir") {
             cl.dataDir = v;
         } else if (a == "--scene") {

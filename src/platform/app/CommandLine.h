@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct CommandLine {
     std::string language;                // --lang CODE: stands in for the system language
     std::string script;                  // --script FILE: drive the game from a script
     std::string scene = "01_Init";       // --scene NAME: the first scene (the engine demo is "Demo")
+    std::optional<std::array<float, 4>> safeArea;  // --safe-area L,T,R,B: simulated insets in window points
     std::vector<std::string> errors;     // one line per argument that could not be used
 
     static CommandLine Parse(const std::vector<std::string>& args);
