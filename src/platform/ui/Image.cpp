@@ -61,9 +61,9 @@ const Sprite* Image::ShownSprite() {
         !TextureCache::Get().Find(texture->path())) {
         return base;
     }
-    if (_shownFor != base || _shownScale != wanted) {
+    if (_shownFor != sprite || _shownScale != wanted) {
         _shown = Sprite::WithTexture(sprite, TextureCache::Get().LoadAtScale(texture->path(), wanted));
-        _shownFor = base;
+        _shownFor = sprite;
         _shownScale = wanted;
     }
     return _shown.get();

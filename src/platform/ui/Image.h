@@ -82,7 +82,7 @@ private:
     Key _built;
     SpriteHandle _shown;
     const Sprite* _drawSprite = nullptr;  // the sprite the built geometry samples
-    const Sprite* _shownFor = nullptr;
+    SpriteHandle _shownFor;  // the sprite `_shown` was made from (held: an address can be reused)
     float _shownScale = 0.0f;
     bool _hasGeometry = false;
     Rect _drawRect{};

@@ -106,7 +106,8 @@ void ScrollRect::Update() {
     if ((wheel.x != 0.0f || wheel.y != 0.0f) && _rect->ContainsPixel(Input::mousePosition())) {
         target = target + Vector2{wheel.x, -wheel.y} * wheelStep;
     }
-    if (!(target == _position) || !_hasRest) SetScrollPosition(target);
+    // Every frame: the content or the viewport may have changed size since.
+    SetScrollPosition(target);
 }
 
 }  // namespace engine
