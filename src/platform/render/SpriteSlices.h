@@ -23,8 +23,8 @@ struct SpriteSlices {
     // `unitsPerArt`: the rectangle's units per art unit (the size one art unit is shown at).
     static SpriteSlices Make(const Sprite& sprite, Rect rect, float unitsPerArt);
 
-    // Appends the 16 grid points (mapped by `toPixels`, coloured `color`) and the 9 quads'
-    // triangles, indexed from the first of the new points.
+    // Appends the 16 grid points (mapped by `toPixels`, coloured `color`) and the triangles of
+    // the slices that are not empty, indexed from the first of the new points.
     template <class ToPixels>
     void Append(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_Color color, ToPixels toPixels) const {
         const int base = static_cast<int>(vertices.size());
@@ -36,8 +36,14 @@ struct SpriteSlices {
         }
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
+                // Empty slices (a pill's middle row) are left out: the software renderer copies
+                // each pair of triangles that makes a rectangle as one picture, and a lone empty
+                // pair would put every later pair out of step.
+                if (!(x[col + 1] > x[col]) || !(y[row + 1] > y[row])) continue;
+                // From the top-left corner as drawn (y up here, down on the screen), the order
+                // in which that renderer recognises a rectangle.
                 const int a = base + row * 4 + col;
-                const int quad[6] = {a, a + 1, a + 5, a, a + 5, a + 4};
+                const int quad[6] = {a + 4, a + 5, a + 1, a + 4, a + 1, a};
                 indices.insert(indices.end(), quad, quad + 6);
             }
         }
