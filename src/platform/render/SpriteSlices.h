@@ -6,6 +6,7 @@
 
 #include <SDL_render.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/render/Rect.h"
@@ -30,8 +31,10 @@ struct SpriteSlices {
         const int base = static_cast<int>(vertices.size());
         for (int row = 0; row < 4; ++row) {
             for (int col = 0; col < 4; ++col) {
+                // On whole pixels: each slice is then copied to exactly the pixels its
+                // neighbours leave, with no hairline gap between them.
                 const Vector2 p = toPixels(Vector2{x[col], y[row]});
-                vertices.push_back(SDL_Vertex{{p.x, p.y}, color, {u[col], v[row]}});
+                vertices.push_back(SDL_Vertex{{std::round(p.x), std::round(p.y)}, color, {u[col], v[row]}});
             }
         }
         for (int row = 0; row < 3; ++row) {
