@@ -122,7 +122,7 @@ void Dropdown::Show() {
     backdrop->gameObject()->AddComponent<Image>()->color = backdropColor;
     backdrop->gameObject()->AddComponent<DropdownBackdrop>()->owner = this;
 
-    // The whole list, or as much of it as the safe part of the screen holds (it scrolls then):
+    // The whole list, or as much of it as the safe area holds (it scrolls then):
     // below the control when it fits there or does not fit above it, else above; moved in.
     Rect safe = ownerCanvas->safeRect();
     // A little off the edges, so that the list reads as a card rather than running off the screen.
