@@ -22,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/skeleton/SkeletonDataCache.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/SafeArea.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,7 @@ bool Application::Start() {
     for (const std::string& e : _commandLine.errors) Log::Error("[Application] {0}", e);
     if (_commandLine.seed) Random::SetMasterSeed(*_commandLine.seed);
     if (!_commandLine.language.empty()) Platform::SetLanguageOverride(_commandLine.language);
+    if (const auto& s = _commandLine.safeArea) SafeArea::Simulate(ScreenInsets{(*s)[0], (*s)[1], (*s)[2], (*s)[3]});
 
     BackendOptions options;
     options.headless = _commandLine.headless;

@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/app/AppInfo.h"
@@ -21,7 +22,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 std::string CommandLine::Usage(const AppInfo& app) {
     std::string text = "usage: " + app.executable +
                        " [--help] [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR]"
-                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME]\n";
+                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME] [--safe-area L,T,R,B]\n";
     if (!app.summary.empty()) text += app.summary + "\n";
     text +=
         "  --help            print this text and exit\n"
@@ -33,6 +34,7 @@ std::string CommandLine::Usage(const AppInfo& app) {
         "  --size WxH        window size in points, or the headless image in pixels (default 1280x720)\n"
         "  --lang CODE       stand in for the system language (de, ja, zh-Hant, ...)\n"
         "  --script FILE     drive the program from a script\n"
+        "  --safe-area L,T,R,B  simulate a notch's insets, in window points (headless: pixels)\n"
         "  --scene NAME      start in this scene";
     if (!app.firstScene.empty()) text += " instead of \"" + app.firstScene + "\"";
     text += "\n";
@@ -56,7 +58,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--size" ||
-                                a == "--lang" || a == "--script" || a == "--scene";
+                                a == "--lang" || a == "--script" || a == "--scene" || a == "--safe-area";
         if (!takesValue) {
             cl.errors.push_back("unknown argument '" + a + "'");
             continue;
@@ -86,6 +88,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
         } else if (v.empty()) {
             cl.errors.push_back(a + " needs a value, not an empty text");
+        } else if (a == "--safe-area") {
+            std::array<float, 4> insets{};
+            std::size_t at = 0, count = 0;
+            for (; count < 4 && at <= v.size(); ++count) {
+                const std::size_t comma = std::min(v.find(',', at), v.size());
+                auto n = ParseNumber<int>(v.substr(at, comma - at));
+                if (!n || *n < 0) break;
+                insets[count] = static_cast<float>(*n);
+                at = comma + 1;
+            }
+            if (count == 4 && at == v.size() + 1) cl.safeArea = insets;
+            else cl.errors.push_back("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in window points (0 or more), not '" + v + "'");
         } else if (a == "--data-dir") {
             cl.dataDir = v;
         } else if (a == "--scene") {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: what it asks for, and what was wrong with it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ struct CommandLine {
     std::string language;                // --lang CODE: stands in for the system language
     std::string script;                  // --script FILE: drive the game from a script
     std::string scene;                   // --scene NAME: the first scene ("" = the program's own)
+    std::optional<std::array<float, 4>> safeArea;  // --safe-area L,T,R,B: simulated insets in window points
     std::vector<std::string> errors;     // one line per argument that could not be used
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, CancelAll, BackKey };
+enum class EventKind { Down, Move, Up, CancelAll, BackKey, Wheel };
 
 struct QueuedEvent {
     EventKind kind = EventKind::Move;
@@ -95,6 +95,7 @@ public:
     std::vector<Touch> touches;
     Vector2 mousePosition{};
     bool mouseHeld = false;
+    Vector2 mouseWheel{};
 
 private:
     InputSystem() { _instance = this; }
@@ -132,6 +133,12 @@ void InputSystem::Translate(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             const Vector2 pixel = Screen::PointsToPixels({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             Queue(EventKind::Move, Input::MOUSE_POINTER_ID, pixel);
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Queue(EventKind::Wheel, Input::MOUSE_POINTER_ID, Vector2{event.wheel.preciseX, event.wheel.preciseY} * flip);
             return;
         }
         case SDL_FINGERDOWN:
@@ -198,6 +205,7 @@ Pointer* InputSystem::FindActive(int id) {
 
 void InputSystem::RunInputPhase() {
     BackKey::_pressedThisFrame = false;
+    mouseWheel = {};
     if (_queue.empty() && _pointers.empty()) {
         touches.clear();
         return;
@@ -232,6 +240,7 @@ void InputSystem::Apply(const QueuedEvent& event) {
             BackKey::_pressedThisFrame = true;
             BackKey::onPressed.Raise();
             break;
+        case EventKind::Wheel: mouseWheel = mouseWheel + event.pixel; break;
     }
 }
 
@@ -350,6 +359,7 @@ void InputSystem::OnReset() {
     _fingers.clear();
     touches.clear();
     mouseHeld = false;
+    mouseWheel = {};
     for (bool& held : _backKeyHeld) held = false;
     BackKey::_pressedThisFrame = false;
 }
@@ -392,6 +402,7 @@ const std::vector<Touch>& Input::touches() { return InputSystem::Get().touches; 
 Vector2 Input::mousePosition() { return InputSystem::Get().mousePosition; }
 
 bool Input::mouseButtonHeld() { return InputSystem::Get().mouseHeld; }
+Vector2 Input::mouseWheel() { return InputSystem::Get().mouseWheel; }
 
 float Input::tapDistance() {
     return TAP_DISTANCE_FRACTION * static_cast<float>(std::min(Screen::width(), Screen::height()));
@@ -402,6 +413,10 @@ void Input::InjectPointerMove(Vector2 pixel, int pointerId) { InjectPointer(Even
 void Input::InjectPointerUp(Vector2 pixel, int pointerId) { InjectPointer(EventKind::Up, pixel, pointerId); }
 void Input::InjectCancelAll() { InputSystem::Get().Queue(EventKind::CancelAll); }
 void Input::InjectBackKey() { InputSystem::Get().Queue(EventKind::BackKey); }
+void Input::InjectMouseWheel(Vector2 notches) {
+    if (!IsFinite(notches)) return;
+    InputSystem::Get().Queue(EventKind::Wheel, MOUSE_POINTER_ID, notches);
+}
 
 void Input::AddRaycaster(PointerRaycaster* raycaster) { InputSystem::Get().router.AddRaycaster(raycaster); }
 

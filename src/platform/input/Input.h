@@ -43,6 +43,8 @@ public:
     // The mouse, in pixels (its last known place), and whether its main button is held.
     static Vector2 mousePosition();
     static bool mouseButtonHeld();
+    // The mouse wheel's turn during this frame in notches (y > 0: away from the user, x > 0: right).
+    static Vector2 mouseWheel();
     // The largest distance in pixels between press and release that still makes a click.
     static float tapDistance();
 
@@ -54,6 +56,7 @@ public:
     // Ends every pointer without a click or a swipe (as losing focus does).
     static void InjectCancelAll();
     static void InjectBackKey();
+    static void InjectMouseWheel(Vector2 notches);
 
     // The interface's hit tests; see PointerRaycaster.
     static void AddRaycaster(PointerRaycaster* raycaster);

@@ -79,9 +79,21 @@ bool FieldCodec<SpriteHandle>::Read(const FieldValue& value, SpriteHandle& out, 
     float pixelsPerUnit = TextureCache::DEFAULT_PIXELS_PER_UNIT;
     Vector2 pivot = Sprite::CENTER;
     std::optional<Rect> region;
+    SpriteBorder border;
     if (!ReadArtSource(value, path, pixelsPerUnit, ctx)) return false;
     if (value.IsObject()) {
-        UnknownKeys(value, {"path", "region", "pivot", "pixelsPerUnit"}, ctx);
+        UnknownKeys(value, {"path", "region", "pivot", "pixelsPerUnit", "border"}, ctx);
+        const bool borderOk = ReadMember(value, "border", border, ctx, [&](const FieldValue& v, SpriteBorder& o) {
+            if (!v.IsArray() || v.Size() != 4) return ctx.Fail("expected [left, top, right, bottom], not " + v.Describe());
+            double n[4] = {};
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (!field_detail::ReadNumber(v[i], n[i], ctx)) return false;
+                if (!(n[i] >= 0.0)) return ctx.Fail("expected borders of 0 or more art units");
+            }
+            o = {static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]), static_cast<float>(n[3])};
+            return true;
+        });
+        if (!borderOk) return false;
         if (!ReadMember(value, "pivot", pivot, ctx,
                         [&](const FieldValue& v, Vector2& o) { return FieldCodec<Vector2>::Read(v, o, ctx); })) {
             return false;
@@ -110,6 +122,14 @@ bool FieldCodec<SpriteHandle>::Read(const FieldValue& value, SpriteHandle& out, 
         if (used.width <= 0.0f || used.height <= 0.0f) used = {0.0f, 0.0f, art.x, art.y};
     }
     out = Sprite::Create(std::move(texture), used, pivot, pixelsPerUnit);
+    if (!border.IsZero()) {
+        const Vector2 size = out->region().size();
+        if (border.left + border.right > size.x || border.top + border.bottom > size.y) {
+            ctx.Fail("border is wider or taller than the sprite (" + LogArg::FormatFloat(size.x) + " x " +
+                     LogArg::FormatFloat(size.y) + "); held inside it");
+        }
+        out = Sprite::WithBorder(out, border);
+    }
     return true;
 }
 

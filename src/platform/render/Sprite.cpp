@@ -36,4 +36,30 @@ SpriteHandle Sprite::Create(TextureHandle texture, Rect region, Vector2 pivot, f
     return std::make_shared<const Sprite>(std::move(texture), used, pivot, pixelsPerUnit);
 }
 
+SpriteHandle Sprite::WithBorder(const SpriteHandle& sprite, SpriteBorder border) {
+    if (!sprite) return nullptr;
+    const Vector2 size = sprite->_region.size();
+    SpriteBorder held{std::max(border.left, 0.0f), std::max(border.top, 0.0f), std::max(border.right, 0.0f),
+                      std::max(border.bottom, 0.0f)};
+    // Two borders wider than the region would make the middle run backwards: share it out.
+    const auto fit = [](float& a, float& b, float room) {
+        if (a + b <= room || a + b <= 0.0f) return;
+        const float k = room / (a + b);
+        a *= k;
+        b *= k;
+    };
+    fit(held.left, held.right, size.x);
+    fit(held.top, held.bottom, size.y);
+    auto copy = std::make_shared<Sprite>(*sprite);
+    copy->_border = held;
+    return copy;
+}
+
+SpriteHandle Sprite::WithTexture(const SpriteHandle& sprite, TextureHandle texture) {
+    if (!sprite || !texture) return sprite;
+    auto copy = std::make_shared<Sprite>(*sprite);
+    copy->_texture = std::move(texture);
+    return copy;
+}
+
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "platform/object/Transform.h"
 #include "platform/render/DrawBatch.h"
 #include "platform/render/RenderFieldCodecs.h"
+#include "platform/render/SpriteSlices.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -12,8 +15,15 @@ ENGINE_REGISTER_COMPONENT(SpriteRenderer, [](auto& type) {
     SpriteRenderer::DescribeFields(type);
 });
 
+Rect SpriteRenderer::UnflippedBounds() const {
+    if (!Sliced()) return _sprite->localBounds();
+    const Vector2 pivot = _sprite->pivot();
+    const Vector2 s{std::fabs(size.x), std::fabs(size.y)};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
 Rect SpriteRenderer::LocalBounds() const {
-    Rect local = _sprite->localBounds();
+    Rect local = UnflippedBounds();
     if (flipX) local.x = -local.xMax();
     if (flipY) local.y = -local.yMax();
     return local;
@@ -25,12 +35,15 @@ Rect SpriteRenderer::bounds() const {
     // The weak handle's owner cannot be reused while it is held, unlike a raw address.
     const bool sameSprite = !_boundsSprite.owner_before(_sprite) && !_sprite.owner_before(_boundsSprite) &&
                             !_boundsSprite.expired();
-    if (!sameSprite || t->version() != _boundsVersion || flipX != _boundsFlipX || flipY != _boundsFlipY) {
+    if (!sameSprite || t->version() != _boundsVersion || flipX != _boundsFlipX || flipY != _boundsFlipY ||
+        drawMode != _boundsMode || !(size == _boundsSize)) {
         _bounds = LocalBounds().Transformed(t->localToWorld());
         _boundsSprite = _sprite;
         _boundsVersion = t->version();
         _boundsFlipX = flipX;
         _boundsFlipY = flipY;
+        _boundsMode = drawMode;
+        _boundsSize = size;
     }
     return _bounds;
 }
@@ -44,6 +57,10 @@ bool SpriteRenderer::GetWorldBounds(Rect& out) const {
 void SpriteRenderer::Draw(DrawContext& context) {
     const Sprite& sprite = *_sprite;
     const Matrix2D m = context.worldToPixels * transform()->localToWorld();
+    if (Sliced()) {
+        DrawSliced(context, m);
+        return;
+    }
     const Rect local = sprite.localBounds();
     // Mirroring about the pivot is mirroring the corners' positions.
     float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
@@ -67,6 +84,19 @@ void SpriteRenderer::Draw(DrawContext& context) {
                                 corner(x1, y0, uv1.x, uv1.y), corner(x0, y0, uv0.x, uv1.y)};
     SDL_Texture* texture = sprite.texture()->Get();
     context.batch.AddQuad(texture, quad, sprite.texture()->isOpaque() && c.a == 255);
+}
+
+void SpriteRenderer::DrawSliced(DrawContext& context, const Matrix2D& m) {
+    const Sprite& sprite = *_sprite;
+    const SpriteSlices slices = SpriteSlices::Make(sprite, UnflippedBounds(), 1.0f / sprite.pixelsPerUnit());
+    const SDL_Color c = ToSDLColor(color);
+    const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    _sliceVertices.clear();
+    _sliceIndices.clear();
+    slices.Append(_sliceVertices, _sliceIndices, c, [&](Vector2 p) { return m.Apply({p.x * sx, p.y * sy}); });
+    context.batch.AddTriangles(sprite.texture()->Get(), _sliceVertices.data(), static_cast<int>(_sliceVertices.size()),
+                               _sliceIndices.data(), static_cast<int>(_sliceIndices.size()),
+                               sprite.texture()->isOpaque() && c.a == 255);
 }
 
 }  // namespace engine

@@ -13,7 +13,13 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -31,7 +37,22 @@ RectTransform* ChildRect(const Transform* child) {
     return g->GetComponent<RectTransform>();
 }
 
-void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool interactable);
+// Whole pixels covered by an element's bounds, cut to the clip already in force.
+SDL_Rect ClipOf(const RectTransform& element, const std::optional<SDL_Rect>& outer) {
+    const Rect r = element.pixelRect();
+    const int x0 = static_cast<int>(std::floor(r.xMin() + 0.5f)), y0 = static_cast<int>(std::floor(r.yMin() + 0.5f));
+    const int x1 = static_cast<int>(std::floor(r.xMax() + 0.5f)), y1 = static_cast<int>(std::floor(r.yMax() + 0.5f));
+    SDL_Rect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (outer) {
+        SDL_Rect cut{};
+        if (!SDL_IntersectRect(&clip, &*outer, &cut)) cut = {clip.x, clip.y, 0, 0};
+        clip = cut;
+    }
+    return clip;
+}
+
+void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool interactable,
+              const std::optional<SDL_Rect>& clip);
 
 // The pixels each visible graphic of the subtree draws on.
 void CollectBounds(RectTransform& element, std::vector<Rect>& out) {
@@ -43,17 +64,26 @@ void CollectBounds(RectTransform& element, std::vector<Rect>& out) {
     }
 }
 
-void DrawContent(RectTransform& element, DrawBatch& batch, float alpha, bool interactable) {
+void DrawContent(RectTransform& element, DrawBatch& batch, float alpha, bool interactable,
+                 const std::optional<SDL_Rect>& clip) {
     if (Selectable* selectable = element.selectable(); Live(selectable)) selectable->RefreshLook(interactable);
     if (Graphic* graphic = element.graphic(); Live(graphic)) graphic->Append(batch, alpha);
-    for (Transform* child : element.transform()->children()) {
-        if (RectTransform* rt = ChildRect(child)) DrawTree(*rt, batch, alpha, interactable);
+    std::optional<SDL_Rect> inner = clip;
+    if (Live(element.scrollRect())) {
+        inner = ClipOf(element, clip);
+        if (inner->w <= 0 || inner->h <= 0) return;
+        batch.SetClipRect(&*inner);
     }
+    for (Transform* child : element.transform()->children()) {
+        if (RectTransform* rt = ChildRect(child)) DrawTree(*rt, batch, alpha, interactable, inner);
+    }
+    if (Live(element.scrollRect())) batch.SetClipRect(clip ? &*clip : nullptr);
 }
 
 // A group below full opacity whose parts overlap is drawn as one picture and faded as a whole, so
 // that its parts never show through each other. False: draw it part by part.
-bool DrawFadingGroup(RectTransform& element, DrawBatch& batch, float alpha, bool interactable) {
+bool DrawFadingGroup(RectTransform& element, DrawBatch& batch, float alpha, bool interactable,
+                     const std::optional<SDL_Rect>& clip) {
     std::vector<Rect> bounds;
     CollectBounds(element, bounds);
     if (!OpacityLayer::AnyOverlap(bounds)) return false;
@@ -70,12 +100,13 @@ bool DrawFadingGroup(RectTransform& element, DrawBatch& batch, float alpha, bool
         case OpacityLayer::Mode::Layered:
             break;
     }
-    DrawContent(element, batch, 1.0f, interactable);
+    DrawContent(element, batch, 1.0f, interactable, clip);
     OpacityLayer::End(batch, alpha);
     return true;
 }
 
-void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool interactable) {
+void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool interactable,
+              const std::optional<SDL_Rect>& clip) {
     bool fading = false;
     if (CanvasGroup* group = element.group(); Live(group)) {
         alpha *= Clamp01(group->alpha);
@@ -83,8 +114,8 @@ void DrawTree(RectTransform& element, DrawBatch& batch, float alpha, bool intera
         fading = alpha < 1.0f;
     }
     if (alpha <= 0.0f) return;
-    if (fading && DrawFadingGroup(element, batch, alpha, interactable)) return;
-    DrawContent(element, batch, alpha, interactable);
+    if (fading && DrawFadingGroup(element, batch, alpha, interactable, clip)) return;
+    DrawContent(element, batch, alpha, interactable, clip);
 }
 
 GameObject* RaycastTree(RectTransform& element, Vector2 pixel, float alpha) {
@@ -93,8 +124,10 @@ GameObject* RaycastTree(RectTransform& element, Vector2 pixel, float alpha) {
         alpha *= Clamp01(group->alpha);
     }
     if (alpha <= 0.0f) return nullptr;
+    // What a scroll viewport clips away cannot be touched either.
+    const bool clipsAway = Live(element.scrollRect()) && !element.ContainsPixel(pixel);
     const auto& children = element.transform()->children();
-    for (std::size_t i = children.size(); i-- > 0;) {
+    for (std::size_t i = clipsAway ? 0 : children.size(); i-- > 0;) {
         RectTransform* rt = ChildRect(children[i]);
         if (!rt) continue;
         if (GameObject* hit = RaycastTree(*rt, pixel, alpha)) return hit;
@@ -176,7 +209,18 @@ void Canvas::UpdateLayout() {
 
 void Canvas::Draw(DrawContext& context) {
     UpdateLayout();
-    DrawTree(*_rect, context.batch, 1.0f, true);
+    DrawTree(*_rect, context.batch, 1.0f, true, std::nullopt);
+}
+
+ScreenInsets Canvas::safeAreaInsets() const {
+    const ScreenInsets px = SafeArea::pixelInsets();
+    const float s = _scale > 0.0f ? _scale : 1.0f;
+    return {px.left / s, px.top / s, px.right / s, px.bottom / s};
+}
+
+Rect Canvas::safeRect() const {
+    const ScreenInsets in = safeAreaInsets();
+    return {in.left, in.bottom, std::max(_size.x - in.left - in.right, 0.0f), std::max(_size.y - in.top - in.bottom, 0.0f)};
 }
 
 GameObject* Canvas::Raycast(Vector2 pixel) {

@@ -13,7 +13,9 @@
 #include "platform/input/PointerRaycaster.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/render/Rect.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/SafeArea.h"
 
 namespace engine {
 
@@ -34,6 +36,10 @@ public:
     // Canvas units (y up from the bottom-left corner) to drawable pixels (y down).
     const Matrix2D& canvasToPixels() const { return _canvasToPixels; }
     Vector2 PixelToCanvas(Vector2 pixel) const { return _canvasToPixels.Inverse().Apply(pixel); }
+    // The screen's safe-area insets in canvas units, and the canvas less them (y up), as of
+    // the last layout's scale.
+    ScreenInsets safeAreaInsets() const;
+    Rect safeRect() const;
 
     bool isRootCanvas() const { return _root; }
     RectTransform* rectTransform() const { return _rect; }

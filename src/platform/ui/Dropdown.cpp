@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ void Dropdown::Press() {
 }
 
 void Dropdown::Select(int index) {
+    // A finger that scrolled the list and came back to where it began is still a scroll.
+    if (ScrollRect* scroll = _scroll.Get(); scroll && scroll->isDragging()) return;
     Hide();
     SetValue(index);
 }
@@ -107,7 +110,6 @@ void Dropdown::Show() {
     box.Encapsulate(self->localToCanvas().Apply(r.max()));
     box.Encapsulate(self->localToCanvas().Apply({r.xMin(), r.yMax()}));
     box.Encapsulate(self->localToCanvas().Apply({r.xMax(), r.yMin()}));
-    const Vector2 canvasSize = ownerCanvas->size();
 
     GameObject* root = GameObject::Create("Dropdown List");
     _list = root;
@@ -120,33 +122,59 @@ void Dropdown::Show() {
     backdrop->gameObject()->AddComponent<Image>()->color = backdropColor;
     backdrop->gameObject()->AddComponent<DropdownBackdrop>()->owner = this;
 
-    const float height = static_cast<float>(options.size()) * itemHeight + 2.0f * listPadding;
+    // The whole list, or as much of it as the safe area holds (it scrolls then):
+    // below the control when it fits there or does not fit above it, else above; moved in.
+    Rect safe = ownerCanvas->safeRect();
+    // A little off the edges, so that the list reads as a card rather than running off the screen.
+    const float edge = std::min(LIST_EDGE_MARGIN, 0.25f * std::min(safe.width, safe.height));
+    safe = {safe.x + edge, safe.y + edge, safe.width - 2.0f * edge, safe.height - 2.0f * edge};
+    const float fullHeight = static_cast<float>(options.size()) * itemHeight + 2.0f * listPadding;
+    const float height = std::min(fullHeight, safe.height);
+    const float width = std::min(box.width, safe.width);
+    const float roomBelow = box.yMin() - safe.yMin(), roomAbove = safe.yMax() - box.yMax();
+    const bool below = fullHeight <= roomBelow || fullHeight > roomAbove;
+    float bottom = below ? box.yMin() - height : box.yMax();
+    bottom = std::clamp(bottom, safe.yMin(), std::max(safe.yMin(), safe.yMax() - height));
+    const float x = std::clamp(box.x, safe.xMin(), std::max(safe.xMin(), safe.xMax() - width));
+
     RectTransform* panel = MakeElement("List", root->transform());
     auto* panelImage = panel->gameObject()->AddComponent<Image>();
     panelImage->sprite = listSprite;
     panelImage->color = listColor;
-    auto* column = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->padding = {listPadding, listPadding, listPadding, listPadding};
-    column->childAlignment = TextAnchor::UpperCenter;
+    if (listSprite && listSprite->isSliced()) panelImage->type = Image::Type::Sliced;
     panel->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    panel->SetSizeDelta({box.width, height});
-    // Below the control when it fits, else above it; always inside the canvas.
-    const bool below = box.yMin() - height >= 0.0f || box.yMax() + height > canvasSize.y;
-    panel->SetPivot({0.0f, below ? 1.0f : 0.0f});
-    const float x = std::clamp(box.x, 0.0f, std::max(0.0f, canvasSize.x - box.width));
-    const float y = below ? std::max(box.yMin(), std::min(height, canvasSize.y)) : box.yMax();
-    panel->SetAnchoredPosition({x, y});
+    panel->SetPivot({0.0f, 0.0f});
+    panel->SetSizeDelta({width, height});
+    panel->SetAnchoredPosition({x, bottom});
 
+    // The rows scroll under the panel's padding, not over its outline.
+    RectTransform* viewport = MakeElement("Viewport", panel->transform());
+    viewport->Stretch();
+    viewport->SetSizeDelta({0.0f, -2.0f * listPadding});
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = MakeElement("Content", viewport->transform());
+    content->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    content->SetPivot({0.0f, 1.0f});
+    content->SetSizeDelta({width, fullHeight - 2.0f * listPadding});
+    scroll->content = content;
+    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->padding = {listPadding, listPadding, 0.0f, 0.0f};
+    column->childAlignment = TextAnchor::UpperCenter;
+    _scroll = scroll;
+
+    RectTransform* selected = nullptr;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string name = "Item " + std::to_string(i);
-        RectTransform* item = MakeElement(name.c_str(), panel->transform());
-        item->SetSizeDelta({box.width - 2.0f * listPadding, itemHeight});
+        RectTransform* item = MakeElement(name.c_str(), content->transform());
+        item->SetSizeDelta({width - 2.0f * listPadding, itemHeight});
         auto* background = item->gameObject()->AddComponent<Image>();
         background->sprite = itemSprite;
+        if (itemSprite && itemSprite->isSliced()) background->type = Image::Type::Sliced;
         background->color = static_cast<int>(i) == _value ? selectedItemColor : itemColor;
         auto* button = item->gameObject()->AddComponent<Button>();
         const int index = static_cast<int>(i);
         button->clicked.Subscribe(this, [this, index] { Select(index); });
+        if (index == _value) selected = item;
 
         RectTransform* label = MakeElement("Label", item->transform());
         label->Stretch();
@@ -160,6 +188,8 @@ void Dropdown::Show() {
         if (const Text* caption = captionText.Get()) text->SetLocale(caption->locale());
         text->SetText(options[i]);
     }
+    // The chosen option in view as the list opens.
+    if (selected) scroll->ScrollToShow(*selected);
 }
 
 void Dropdown::Hide() {

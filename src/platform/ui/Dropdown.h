@@ -1,7 +1,9 @@
 #pragma once
 // Dropdown: a control showing the selected one of its `options` in `captionText`. A click opens
 // the list of options above everything else (on a canvas of its own, over a dimmed backdrop); a
-// click on an item selects it and closes the list, a click on the backdrop just closes it. Items
+// click on an item selects it and closes the list, a click on the backdrop just closes it. The
+// list stays inside the screen's safe area; when it is taller than that it scrolls (drag or
+// wheel), opened at the selected item. Sprites with a border are drawn nine-sliced. Items
 // are set by the text layer, so every language reads. A change of `value` (the selected index)
 // runs `onValueChanged` (the calls wired in the document) and raises `valueChanged`.
 
@@ -17,12 +19,15 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class ScrollRect;
 class Text;
 
 class Dropdown final : public Selectable {
 public:
     // The sorting order of the open list's canvas: above every ordinary canvas.
     static constexpr int LIST_SORTING_ORDER = 30000;
+    // Canvas units the open list keeps from the edges of the safe area.
+    static constexpr float LIST_EDGE_MARGIN = 24.0f;
 
     std::vector<std::string> options;
     Ref<Text> captionText;
@@ -90,6 +95,7 @@ private:
 
     int _value = 0;
     Ref<GameObject> _list;
+    Ref<ScrollRect> _scroll;
 };
 
 }  // namespace engine

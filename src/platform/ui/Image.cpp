@@ -7,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/DrawBatch.h"
 #include "platform/render/RenderFieldCodecs.h"
+#include "platform/render/SpriteSlices.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 
@@ -50,9 +52,40 @@ float Wrap360(float degrees) {
 }
 }  // namespace
 
+const Sprite* Image::ShownSprite() {
+    const Sprite* base = sprite.get();
+    const TextureHandle& texture = base->texture();
+    const float wanted = TextureCache::QuantizeScale(rectTransform()->canvasScale() * REFERENCE_PIXELS_PER_UNIT /
+                                                     base->pixelsPerUnit());
+    if (texture->isPlaceholder() || std::fabs(texture->rasterScale() - wanted) < 1e-3f * wanted ||
+        !TextureCache::Get().Find(texture->path())) {
+        return base;
+    }
+    if (_shownFor != sprite || _shownScale != wanted) {
+        _shown = Sprite::WithTexture(sprite, TextureCache::Get().LoadAtScale(texture->path(), wanted));
+        _shownFor = sprite;
+        _shownScale = wanted;
+    }
+    return _shown.get();
+}
+
+void Image::BuildSliced() {
+    const Rect r = rectTransform()->rect();
+    const Sprite& shown = *ShownSprite();
+    const SpriteSlices slices = SpriteSlices::Make(shown, r, REFERENCE_PIXELS_PER_UNIT / shown.pixelsPerUnit());
+    const Matrix2D& toPixels = rectTransform()->localToPixels();
+    slices.Append(_vertices, _indices, _vertexColor, [&](Vector2 p) { return toPixels.Apply(p); });
+    _drawSprite = &shown;
+}
+
 void Image::Build() {
     _vertices.clear();
     _indices.clear();
+    _drawSprite = sprite.get();
+    if (type == Type::Sliced && sprite && sprite->isSliced()) {
+        BuildSliced();
+        return;
+    }
     const Rect r = rectTransform()->rect();
     _drawRect = r;
     _uv0 = {0.0f, 0.0f};
@@ -136,8 +169,9 @@ void Image::Append(DrawBatch& batch, float alpha) {
         for (SDL_Vertex& v : _vertices) v.color = sdl;
     }
     if (_indices.empty() || sdl.a == 0) return;
-    SDL_Texture* texture = sprite ? sprite->texture()->Get() : nullptr;
-    const bool opaque = sdl.a == 255 && (!sprite || sprite->texture()->isOpaque());
+    const Sprite* drawn = sprite ? _drawSprite : nullptr;
+    SDL_Texture* texture = drawn ? drawn->texture()->Get() : nullptr;
+    const bool opaque = sdl.a == 255 && (!drawn || drawn->texture()->isOpaque());
     batch.AddTriangles(texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()), opaque);
 }

@@ -3,7 +3,10 @@
 // rectangle. `preserveAspect` fits the sprite inside the rectangle without stretching it.
 // A Filled image shows `fillAmount` (0..1) of itself: horizontally or vertically from an edge,
 // or as a pie (Radial360) sweeping from an edge's middle around the centre — progress bars,
-// timers, collection rings. Geometry is built once and again only when something changes.
+// timers, collection rings. A Sliced image draws a sprite with a border as nine slices: the
+// corners at the sprite's own size (its art rasterised at the size it is shown, so they stay
+// crisp), the edges and centre stretched to fill the rectangle (panels, pill buttons).
+// Geometry is built once and again only when something changes.
 
 #include <cstdint>
 #include <vector>
@@ -21,8 +24,8 @@ public:
     // Art units of a sprite per canvas unit at the sprite's standard density (SetNativeSize).
     static constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
 
-    enum class Type { Simple = 0, Filled = 1 };
-    ENGINE_NESTED_ENUM_NAMES(Type, {Type::Simple, "Simple"}, {Type::Filled, "Filled"})
+    enum class Type { Simple = 0, Filled = 1, Sliced = 2 };
+    ENGINE_NESTED_ENUM_NAMES(Type, {Type::Simple, "Simple"}, {Type::Sliced, "Sliced"}, {Type::Filled, "Filled"})
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
     ENGINE_NESTED_ENUM_NAMES(FillMethod, {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"},
                              {FillMethod::Radial360, "Radial360"})
@@ -70,10 +73,17 @@ private:
         bool operator==(const Key&) const = default;
     };
     void Build();
+    void BuildSliced();
+    // The sprite on a texture rasterised for the scale it is shown at (sliced images only).
+    const Sprite* ShownSprite();
     // Adds a point given in the drawn rectangle's unit square (0..1, y up).
     void AddPoint(Vector2 unit);
 
     Key _built;
+    SpriteHandle _shown;
+    const Sprite* _drawSprite = nullptr;  // the sprite the built geometry samples
+    SpriteHandle _shownFor;  // the sprite `_shown` was made from (held: an address can be reused)
+    float _shownScale = 0.0f;
     bool _hasGeometry = false;
     Rect _drawRect{};
     Vector2 _uv0{}, _uv1{};

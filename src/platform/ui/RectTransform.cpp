@@ -9,6 +9,9 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FitInside.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/LayoutGroup.h"
@@ -59,6 +62,10 @@ CanvasGroup* RectTransform::group() const { return _group.Get(); }
 Selectable* RectTransform::selectable() const { return _selectable.Get(); }
 LayoutGroup* RectTransform::layoutGroup() const { return _layoutGroup.Get(); }
 Canvas* RectTransform::canvas() const { return _canvas.Get(); }
+ScrollRect* RectTransform::scrollRect() const { return _scrollRect.Get(); }
+void RectTransform::Attach(SafeArea* s) { _safeArea = s; }
+void RectTransform::Attach(FitInside* f) { _fitInside = f; }
+void RectTransform::Attach(ScrollRect* s) { _scrollRect = s; }
 void RectTransform::Attach(Graphic* g) { _graphic = g; }
 void RectTransform::Attach(CanvasGroup* g) { _group = g; }
 void RectTransform::Attach(Selectable* s) { _selectable = s; }
@@ -91,6 +98,52 @@ void RectTransform::Stretch() {
 }
 void RectTransform::SetFeedbackScale(float scale) {
     if (Change(_feedbackScale, scale)) Touch();
+}
+
+void RectTransform::SetFitScale(float scale) {
+    if (Change(_fitScale, scale)) Touch();
+}
+
+void RectTransform::ApplyLayoutHelpers(const RectTransform& parent) {
+    SafeArea* safe = _safeArea.Get();
+    FitInside* fit = _fitInside.Get();
+    const bool hasSafe = safe && safe->isActiveAndEnabled();
+    const bool hasFit = fit && fit->isActiveAndEnabled();
+    if (!hasSafe && !hasFit) return;
+    const Rect p = parent._rect;
+    Rect room = p;
+    if (hasSafe || fit->keepInSafeArea) {
+        // Insets are screen pixels; the parent's rect is canvas units.
+        const float scale = parent._canvasScale > 0.0f ? parent._canvasScale : 1.0f;
+        const ScreenInsets in = SafeArea::pixelInsets();
+        const float l = in.left / scale, r = in.right / scale, t = in.top / scale, b = in.bottom / scale;
+        room = {p.x + l, p.y + b, std::max(p.width - l - r, 0.0f), std::max(p.height - t - b, 0.0f)};
+    }
+    Vector2 size = room.size();
+    Vector2 pivotPosition{room.x + _pivot.x * room.width, room.y + _pivot.y * room.height};
+    if (!hasSafe) {
+        const Vector2 a0{p.x + _anchorMin.x * p.width, p.y + _anchorMin.y * p.height};
+        const Vector2 a1{p.x + _anchorMax.x * p.width, p.y + _anchorMax.y * p.height};
+        size = Vector2{a1.x - a0.x, a1.y - a0.y} + _sizeDelta;
+        pivotPosition = Vector2{Lerp(a0.x, a1.x, _pivot.x), Lerp(a0.y, a1.y, _pivot.y)} + _anchoredPosition;
+    }
+    if (hasFit) {
+        const float m = fit->margin;
+        const Rect inner{room.x + m, room.y + m, std::max(room.width - 2.0f * m, 0.0f), std::max(room.height - 2.0f * m, 0.0f)};
+        const float scale = fit->ScaleFor(size.x, size.y, room.width, room.height);
+        SetFitScale(scale);
+        // Moved as little as needed to lie inside as well (an inset on one side only).
+        const Vector2 shown = size * scale;
+        const auto into = [](float low, float extent, float roomLow, float roomExtent) {
+            if (extent >= roomExtent) return roomLow + (roomExtent - extent) * 0.5f - low;
+            if (low < roomLow) return roomLow - low;
+            if (low + extent > roomLow + roomExtent) return roomLow + roomExtent - (low + extent);
+            return 0.0f;
+        };
+        pivotPosition.x += into(pivotPosition.x - _pivot.x * shown.x, shown.x, inner.x, inner.width);
+        pivotPosition.y += into(pivotPosition.y - _pivot.y * shown.y, shown.y, inner.y, inner.height);
+    }
+    SetDriven(pivotPosition, size);
 }
 
 void RectTransform::SetDriven(Vector2 pivotPosition, Vector2 size) {
@@ -149,8 +202,9 @@ void RectTransform::Layout(const RectTransform* parent, const Matrix2D& canvasTo
         }
         const Vector3 offset = t->localPosition();
         const Vector3 scale = t->localScale();
+        const float extra = _feedbackScale * _fitScale;
         toCanvas = parent->_localToCanvas * Matrix2D::TRS(pivotPosition, 0.0f, {1.0f, 1.0f}) *
-                   Matrix2D::TRS(offset.XY(), t->localRotation(), {scale.x * _feedbackScale, scale.y * _feedbackScale});
+                   Matrix2D::TRS(offset.XY(), t->localRotation(), {scale.x * extra, scale.y * extra});
     }
     bool clamped = false;
     size = Bound(size, MAX_EXTENT, clamped);
@@ -170,6 +224,7 @@ void RectTransform::Layout(const RectTransform* parent, const Matrix2D& canvasTo
 
 void RectTransform::LayoutTree(RectTransform* element, const RectTransform* parent, const Matrix2D& canvasToPixels,
                                std::uint64_t canvasStamp, Vector2 rootSize) {
+    if (parent) element->ApplyLayoutHelpers(*parent);
     element->Layout(parent, canvasToPixels, canvasStamp, rootSize);
     if (LayoutGroup* group = element->layoutGroup(); group && group->isActiveAndEnabled()) group->Arrange(*element);
     for (Transform* child : element->transform()->children()) {

@@ -24,7 +24,10 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class FitInside;
 class LayoutGroup;
+class SafeArea;
+class ScrollRect;
 class Selectable;
 
 class RectTransform final : public Component {
@@ -49,6 +52,9 @@ public:
     // Scale applied on top of the Transform's, about the pivot; the press feedback of buttons.
     float feedbackScale() const { return _feedbackScale; }
     void SetFeedbackScale(float scale);
+    // Scale applied on top of the others, about the pivot, by a FitInside on the same object.
+    float fitScale() const { return _fitScale; }
+    void SetFitScale(float scale);
 
     // As of the last layout: the rectangle around the pivot in the element's own space (canvas
     // units, y up), the element's space to canvas units and to pixels, and its pixel bounds.
@@ -78,7 +84,11 @@ public:
     Selectable* selectable() const;
     LayoutGroup* layoutGroup() const;
     Canvas* canvas() const;
+    ScrollRect* scrollRect() const;
     void Attach(Graphic* g);
+    void Attach(SafeArea* s);
+    void Attach(FitInside* f);
+    void Attach(ScrollRect* s);
     void Attach(CanvasGroup* g);
     void Attach(Selectable* s);
     void Attach(LayoutGroup* l);
@@ -104,6 +114,8 @@ public:
 
 private:
     void Touch() { ++_version; }
+    // What a SafeArea or FitInside on this object asks of the layout inside `parent`.
+    void ApplyLayoutHelpers(const RectTransform& parent);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -111,6 +123,7 @@ private:
     Vector2 _sizeDelta{100.0f, 100.0f};
     Vector2 _anchoredPosition{};
     float _feedbackScale = 1.0f;
+    float _fitScale = 1.0f;
     bool _driven = false;
     bool _clampLogged = false;  // until the values are within bounds again
     Vector2 _drivenPivot{};
@@ -135,6 +148,9 @@ private:
     Ref<Selectable> _selectable;
     Ref<LayoutGroup> _layoutGroup;
     Ref<Canvas> _canvas;
+    Ref<SafeArea> _safeArea;
+    Ref<FitInside> _fitInside;
+    Ref<ScrollRect> _scrollRect;
 };
 
 }  // namespace engine

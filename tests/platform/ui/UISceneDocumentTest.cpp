@@ -4,7 +4,10 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/FitInside.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -94,4 +97,60 @@ TEST_F(UISceneDocumentTest, BadFieldsAreOneLineEachAndTheRestLoads) {
     ASSERT_NE(image, nullptr);
     EXPECT_FLOAT_EQ(image->fillAmount, 0.25f);
     Frame();
+}
+
+// The nine-slice and layout fields as documents write them, and their mistakes, one line each.
+TEST_F(UISceneDocumentTest, SlicedSpritesAndLayoutHelpersReadFromADocument) {
+    LogCapture log;
+    const auto roots = SceneLoader::LoadText(R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [
+          {"type": "Image", "fields": {"type": "Sliced",
+            "sprite": {"path": "art/ui/panel_rounded.svg", "border": [80, 70, 60, 50]}}},
+          {"type": "FitInside", "fields": {"margin": 12, "keepInSafeArea": true}}
+        ], "children": [
+          {"name": "Safe", "components": [{"type": "SafeArea"}]},
+          {"name": "List", "components": [{"type": "ScrollRect", "fields": {
+            "content": {"path": "Canvas/Panel/List/Rows", "type": "RectTransform"}, "wheelStep": 90}}],
+           "children": [{"name": "Rows", "components": [{"type": "RectTransform"}]}]}
+        ]},
+        {"name": "Sign", "components": [{"type": "SpriteRenderer", "fields": {"drawMode": "Sliced", "size": [3, 1],
+          "sprite": {"path": "art/ui/pill_button.svg", "border": [80, 76, 80, 84]}}}]}
+      ]}
+    ]})",
+                                             "Sliced.json");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    Transform* canvas = roots[0]->transform();
+    auto* image = canvas->Find("Panel")->gameObject()->GetComponent<Image>();
+    EXPECT_EQ(image->type, Image::Type::Sliced);
+    EXPECT_EQ(image->sprite->border(), (SpriteBorder{80.0f, 70.0f, 60.0f, 50.0f}));
+    auto* sign = canvas->Find("Sign")->gameObject()->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sign->drawMode, SpriteRenderer::DrawMode::Sliced);
+    EXPECT_EQ(sign->size, (Vector2{3.0f, 1.0f}));
+    EXPECT_TRUE(canvas->Find("Panel")->gameObject()->GetComponent<FitInside>()->keepInSafeArea);
+    EXPECT_FLOAT_EQ(canvas->Find("Panel/List")->gameObject()->GetComponent<ScrollRect>()->wheelStep, 90.0f);
+
+    struct Case {
+        const char* border;
+        const char* message;
+    };
+    const Case cases[] = {{"[10, 10, 10]", "expected [left, top, right, bottom]"},
+                          {"[10, -1, 10, 10]", "expected borders of 0 or more"},
+                          {"[150, 10, 150, 10]", "border is wider or taller than the sprite"}};
+    for (const Case& c : cases) {
+        LogCapture bad;
+        const auto broken = SceneLoader::LoadText(std::string(R"({"objects": [{"name": "P", "components": [
+          {"type": "Image", "fields": {"sprite": {"path": "art/ui/panel_rounded.svg", "border": )") + c.border +
+                                                      "}}}]}]}",
+                                                  "Border.json");
+        ASSERT_EQ(broken.size(), 1u) << c.border;
+        EXPECT_TRUE(bad.Contains("Border.json")) << c.border;
+        EXPECT_TRUE(bad.Contains(c.message)) << c.border;
+        EXPECT_EQ(bad.lines().size(), 1u) << c.border;
+        const SpriteHandle held = broken[0]->GetComponent<Image>()->sprite;
+        if (held) {
+            EXPECT_LE(held->border().left + held->border().right, held->region().width) << "held inside the art";
+        }
+    }
 }
