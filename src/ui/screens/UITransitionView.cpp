@@ -96,7 +96,8 @@ engine::Routine UITransitionView::HideSequence() {
             engine::TweenLocalScale(badge->transform(), BADGE_LEAVING_SCALE, TRANSITION_DURATION)
                 .WithEase(engine::Ease::InBack));
         if (engine::CanvasGroup* group = badgeGroup()) {
-            seq.At(0.0f, engine::TweenOpacity(group, 0.0f, TRANSITION_DURATION).WithEase(engine::Ease::Linear));
+            seq.At(BADGE_VANISH_DELAY, engine::TweenOpacity(group, 0.0f, TRANSITION_DURATION - BADGE_VANISH_DELAY)
+                                           .WithEase(engine::Ease::InQuad));
         }
         _badgeTween = seq;
     }
