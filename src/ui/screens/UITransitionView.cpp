@@ -90,7 +90,7 @@ engine::Routine UITransitionView::ShowSequence() {
 
 engine::Routine UITransitionView::HideSequence() {
     co_await engine::NextFrame();
-    PlayBadgeAnimation("out", false, nullptr);
+    // The figure keeps its "hold": its "out" shrinks it to nothing, and here it flies at the player.
     if (badge) {
         auto seq = engine::Sequence::Create(this).Then(
             engine::TweenLocalScale(badge->transform(), BADGE_LEAVING_SCALE, TRANSITION_DURATION)

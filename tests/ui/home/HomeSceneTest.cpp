@@ -227,8 +227,13 @@ TEST_F(HomeSceneTest, TheOfficerJumpsUpWithASoundStaysToBeSeenAndATickleKeepsHim
     EXPECT_TRUE(tickleLog.Contains("Requested to play StaffTickle"));
     Seconds(HomeRandomAnimation::MIN_VISIBLE_SECONDS - 0.5f);
     EXPECT_TRUE(officer->isUp());
-    Seconds(6.0f);
-    EXPECT_FALSE(officer->isUp());
+    // Then he goes down (and may come back later in a new cycle).
+    bool wentDown = false;
+    for (int frame = 0; frame < 60 * 6 && !wentDown; ++frame) {
+        Frames(1);
+        wentDown = !officer->isUp();
+    }
+    EXPECT_TRUE(wentDown);
     EXPECT_FALSE(log.Contains("has no animation named"));
 }
 
