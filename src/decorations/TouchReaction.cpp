@@ -21,10 +21,7 @@ void TouchReaction::Start() {
 void TouchReaction::OnDisable() {
     // Switched off in the middle of a squash: it comes back at its own size.
     _squashTween.Kill();
-    if (_restKnown) {
-        engine::GameObject* target = squashTarget ? squashTarget.Get() : gameObject();
-        target->transform()->SetLocalScale(_restScale);
-    }
+    if (_squashed) _squashed->transform()->SetLocalScale(_restScale);
 }
 
 void TouchReaction::OnPointerDown(const engine::PointerEvent&) { React(); }
@@ -45,10 +42,12 @@ void TouchReaction::Squash() {
     if (squash == 0.0f) return;
     engine::GameObject* target = squashTarget ? squashTarget.Get() : gameObject();
     engine::Transform* transform = target->transform();
-    // The rest size is read once, before any squash, so quick touches never shrink the art.
-    if (!_restKnown) {
+    // The rest size is read before the first squash, so quick touches never shrink the art.
+    if (_squashed.Get() != target) {
+        _squashTween.Kill();
+        if (_squashed) _squashed->transform()->SetLocalScale(_restScale);
+        _squashed = target;
         _restScale = transform->localScale();
-        _restKnown = true;
     }
     _squashTween.Kill();
     transform->SetLocalScale(_restScale);

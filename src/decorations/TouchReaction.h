@@ -45,8 +45,9 @@ public:
 private:
     void Squash();
 
+    // The object squashed last and its size at rest, read before its first squash.
+    engine::Ref<engine::GameObject> _squashed;
     engine::Vector3 _restScale{1.0f, 1.0f, 1.0f};
-    bool _restKnown = false;
     engine::Tween _squashTween;
     int _touches = 0;
 };
