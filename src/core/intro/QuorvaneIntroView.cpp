@@ -4,6 +4,9 @@
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "platform/tween/WaitForCompletion.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace kelvaro {
 
@@ -41,6 +44,11 @@ void QuorvaneIntroView::LoadHome() {
 engine::Routine QuorvaneIntroView::CheckProgress() {
     while (true) {
         if (gameIntroLoading->progress() >= HOME_PROGRESS_READY) {
+            // The home screen is under the intro by now: it shows through as the intro fades.
+            if (canvasGroup) {
+                co_await engine::WaitForCompletion(
+                    engine::TweenOpacity(canvasGroup.Get(), 0.0f, FADE_DURATION).WithEase(engine::Ease::InOutQuad));
+            }
             engine::SceneManager::UnloadSceneAsync(SceneNames::QuorvaneIntro);
             co_return;
         }
@@ -64,6 +72,7 @@ engine::Routine QuorvaneIntroView::LoadHomeAfter(float seconds) {
 
 ENGINE_REGISTER_COMPONENT(QuorvaneIntroView, [](auto& type) {
     type.Field("dummyText", &QuorvaneIntroView::dummyText)
+        .Field("canvasGroup", &QuorvaneIntroView::canvasGroup)
         .Field("showDuration", &QuorvaneIntroView::showDuration)
         .Method("OnSkipClick", &QuorvaneIntroView::OnSkipClick)
         .Method("LoadHome", &QuorvaneIntroView::LoadHome);

@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 
+#include "audio/AudioId.h"
+#include "audio/AudioService.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/WaitForCompletion.h"
@@ -40,6 +43,7 @@ void HomeRandomAnimation::StartAnimation() {
 
 engine::Routine HomeRandomAnimation::Cycle(bool waitFirst) {
     bool wait = waitFirst;
+    _up = false;
     while (container) {
         const float x = engine::Random::Range(startPos.x, startPos.x + static_cast<float>(engine::Screen::width() / 4));
         targetPosStart = {x, startPos.y, 0.0f};
@@ -51,37 +55,71 @@ engine::Routine HomeRandomAnimation::Cycle(bool waitFirst) {
         }
         wait = true;
         if (!container) co_return;
-        co_await engine::WaitForCompletion(engine::TweenLocalPosition(container->transform(), targetPosEnd, MOVE_DURATION)
-                                               .WithEase(engine::Ease::OutCubic));
-        const std::weak_ptr<engine::TrackEntry> entry = PlayRandomAnimation();
-        if (!entry.expired()) {
-            // Named: a lambda that owns its capture must not be a temporary of the co_await.
-            const std::function<bool()> finished = [entry] {
-                const auto e = entry.lock();
-                return !e || e->IsComplete() || e->HasEnded();
-            };
-            co_await engine::WaitUntil(finished);
-        }
+        engine::Transform* holder = container->transform();
+        // Anticipation: he peeks over the edge, sinks a little, then springs up past his place and settles.
+        const engine::Vector3 peek{x, -PEEK_DEPTH, 0.0f};
+        co_await engine::WaitForCompletion(
+            engine::TweenLocalPosition(holder, peek, PEEK_DURATION).WithEase(engine::Ease::OutCubic));
+        if (!container) co_return;
+        co_await engine::WaitForCompletion(
+            engine::TweenLocalPosition(holder, {x, -PEEK_DEPTH - 60.0f, 0.0f}, CROUCH_DURATION)
+                .WithEase(engine::Ease::InOutSine));
+        if (!container) co_return;
+        if (AudioService* audio = AudioService::instance()) audio->PlayEffect(AudioId::Jump);
+        co_await engine::WaitForCompletion(
+            engine::TweenLocalPosition(holder, targetPosEnd, JUMP_DURATION).WithEase(engine::Ease::OutBack));
+        if (!container) co_return;
+        co_await StayUp();
         if (!container) co_return;
         co_await engine::WaitForCompletion(
             engine::TweenLocalPosition(container->transform(), targetPosStart, MOVE_DURATION).WithEase(engine::Ease::InCubic));
     }
 }
 
-std::weak_ptr<engine::TrackEntry> HomeRandomAnimation::PlayRandomAnimation() {
+engine::Routine HomeRandomAnimation::StayUp() {
+    _up = true;
+    _stayLeft = MIN_VISIBLE_SECONDS;
+    _entry = PlayRandomAnimation();
+    while (container) {
+        const auto entry = _entry.lock();
+        const bool animating = entry && !entry->loop && !entry->IsComplete() && !entry->HasEnded();
+        if (!animating) {
+            if (_stayLeft <= 0.0f) break;
+            // A short animation is over before his time is: he stands and breathes until then.
+            if (!entry || !entry->loop) _entry = Play(REST_ANIMATION, true);
+        }
+        co_await engine::NextFrame();
+        _stayLeft -= engine::Time::deltaTime();
+    }
+    _up = false;
+}
+
+void HomeRandomAnimation::Tickle() {
+    if (!_up) return;
+    _entry = Play(TICKLE_ANIMATION, false);
+    _stayLeft = MIN_VISIBLE_SECONDS;
+}
+
+std::weak_ptr<engine::TrackEntry> HomeRandomAnimation::Play(const std::string& name, bool loop) {
     engine::AnimationState* state = cop ? cop->animationState() : nullptr;
-    if (!state || animationNames.empty()) return {};
+    if (!state) return {};
+    // Watched, not held: the figure owns its entries.
+    return state->SetAnimation(0, name, loop);
+}
+
+std::weak_ptr<engine::TrackEntry> HomeRandomAnimation::PlayRandomAnimation() {
+    if (animationNames.empty()) return {};
     const std::string& name = animationNames[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(animationNames.size())))];
-    // Watched, not held: the figure owns its entries.
-    return state->SetAnimation(0, name, false);
+    return Play(name, false);
 }
 
 ENGINE_REGISTER_COMPONENT(HomeRandomAnimation, [](auto& type) {
     type.Field("container", &HomeRandomAnimation::container)
         .Field("cop", &HomeRandomAnimation::cop)
         .Field("animationNames", &HomeRandomAnimation::animationNames)
-        .Method("StartAnimation", &HomeRandomAnimation::StartAnimation);
+        .Method("StartAnimation", &HomeRandomAnimation::StartAnimation)
+        .Method("Tickle", &HomeRandomAnimation::Tickle);
 });
 
 }  // namespace kelvaro

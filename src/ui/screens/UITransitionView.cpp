@@ -96,13 +96,14 @@ engine::Routine UITransitionView::ShowSequence() {
 
 engine::Routine UITransitionView::HideSequence() {
     co_await engine::NextFrame();
-    PlayBadgeAnimation("out", false, nullptr);
+    // The figure keeps its "hold": its "out" shrinks it to nothing, and here it flies at the player.
     if (badge) {
         auto seq = engine::Sequence::Create(this).Then(
             engine::TweenLocalScale(badge->transform(), BADGE_LEAVING_SCALE, TRANSITION_DURATION)
                 .WithEase(engine::Ease::InBack));
         if (engine::CanvasGroup* group = badgeGroup()) {
-            seq.At(0.0f, engine::TweenOpacity(group, 0.0f, TRANSITION_DURATION).WithEase(engine::Ease::Linear));
+            seq.At(BADGE_VANISH_DELAY, engine::TweenOpacity(group, 0.0f, TRANSITION_DURATION - BADGE_VANISH_DELAY)
+                                           .WithEase(engine::Ease::InQuad));
         }
         _badgeTween = seq;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen cover laid over everything while one main scene replaces another: the overlay
-// fades in with a badge that pops up, and fades out after the badge has flown away.
+// fades in with a badge that pops up, and fades out after the badge has zoomed through the screen
+// at the player.
 
 #include "platform/framework/View.h"
 #include "platform/object/GameObject.h"
@@ -19,7 +20,11 @@ class UITransitionView : public engine::View {
 public:
     static constexpr float TRANSITION_DURATION = 0.5f;
     static constexpr float BADGE_HIDDEN_SCALE = 0.1f;
-    static constexpr float BADGE_LEAVING_SCALE = 5.0f;
+    // Far enough that the badge leaves past the edges of the widest screen.
+    static constexpr float BADGE_LEAVING_SCALE = 8.0f;
+    // The leaving badge stays solid while it grows past the screen's edges and vanishes only at
+    // the end, as if it flew through the glass.
+    static constexpr float BADGE_VANISH_DELAY = 0.4f;
 
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::CanvasGroup> canvasGroup;

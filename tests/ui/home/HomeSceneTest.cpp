@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "../screens/ScreenSceneFixture.h"
+#include "decorations/TouchReaction.h"
+#include "platform/ui/Graphic.h"
+#include "ui/home/HomeRandomAnimation.h"
 #include "core/scenes/SceneNames.h"
 #include "state/ProgressMarkerId.h"
 #include "state/UserState.h"
@@ -28,6 +31,18 @@ protected:
     HomeView* home() { return ViewAt<HomeView>(HOME_VIEW); }
     HomeMediator* homeMediator() { return MediatorOf<HomeMediator>(home()); }
     SettingsMediator* settingsMediator() { return MediatorOf<SettingsMediator>(ViewAt<SettingsView>(SETTINGS_VIEW)); }
+    static engine::GameObject* Find(const std::string& path) { return engine::ScriptDriver::FindObject(path); }
+    // A finger down on the object and one frame, without lifting it.
+    static void Press(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        if (engine::Canvas* canvas = engine::Canvas::RootCanvasOf(object)) canvas->UpdateLayout();
+        const auto point = engine::ScriptDriver::ScreenPointOf(object);
+        ASSERT_TRUE(point.has_value()) << path;
+        engine::Input::InjectPointerDown(*point);
+        Frames(1);
+        engine::Input::InjectPointerUp(*point);
+    }
 };
 
 TEST_F(HomeSceneTest, RegisteringStartsTheScreenShownWithMusicAndTheQuitAction) {
@@ -139,6 +154,86 @@ TEST_F(HomeSceneTest, TheOfficerPopsUpPlaysOneAnimationAndDucksAwayAgainAndAgain
     }
     EXPECT_EQ(ups, 2);
     Seconds(3.0f);
+    EXPECT_FALSE(log.Contains("has no animation named"));
+}
+
+TEST_F(HomeSceneTest, EveryDecorationAnswersATouchInTheSameFrameWithItsSoundAndASquash) {
+    LoadHome();
+    Seconds(1.5f);  // everything has popped in
+    struct Case {
+        const char* path;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"04_Home/HomeCanvas/Station/Car/Art", "BoatAlarm"},
+        {"04_Home/HomeCanvas/Station/Light/Art", "TruckAlarmEU"},
+        {"04_Home/HomeCanvas/Station/Star/Art", "NitroCollected"},
+        {"04_Home/HomeCanvas/Station/Flag/Art", "CarSwitchSound"},
+        {"04_Home/HomeCanvas/Station/WindowA", "LightOn"},
+        {"04_Home/HomeCanvas/Sun/Art", "UICollectionSuccess"},
+        {"04_Home/HomeCanvas/CloudA/Art", "Explosion"},
+        {"04_Home/HomeCanvas/Content/Logo/Art", "UICollectionComplete"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture caseLog;
+        engine::GameObject* art = Find(c.path);
+        ASSERT_NE(art, nullptr) << c.path;
+        const float restX = art->transform()->localScale().x;
+        Press(c.path);
+        EXPECT_TRUE(caseLog.Contains(std::string("Requested to play ") + c.sound)) << c.path;
+        EXPECT_GT(art->transform()->localScale().x, restX) << c.path;
+        ASSERT_NE(art->GetComponent<TouchReaction>(), nullptr) << c.path;
+        EXPECT_EQ(art->GetComponent<TouchReaction>()->touches(), 1) << c.path;
+    }
+    // What moves besides the squash: the light flashes, the car bounces.
+    EXPECT_GT(Find("04_Home/HomeCanvas/Station/Light/Glow")->GetComponent<engine::Graphic>()->color.a, 0.0f);
+    Frames(5);
+    EXPECT_GT(Find("04_Home/HomeCanvas/Station/Car/Art")->transform()->localPosition().y, 0.0f);
+    EXPECT_FALSE(log.Contains("[TouchReaction]"));  // no reaction without its sound or its animation
+}
+
+TEST_F(HomeSceneTest, QuickTouchesNeverShrinkWhatIsTouched) {
+    LoadHome();
+    Seconds(1.5f);
+    const char* car = "04_Home/HomeCanvas/Station/Car/Art";
+    for (int i = 0; i < 4; ++i) {
+        Press(car);
+        Frames(2);
+    }
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(Find(car)->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(Find(car)->transform()->localScale().y, 1.0f);
+}
+
+TEST_F(HomeSceneTest, TheOfficerJumpsUpWithASoundStaysToBeSeenAndATickleKeepsHimLonger) {
+    LoadHome();
+    auto* officer = Find("04_Home/HomeCanvas/Officer")->GetComponent<HomeRandomAnimation>();
+    ASSERT_NE(officer, nullptr);
+    engine::LogCapture upLog;
+    officer->StartAnimation();
+    int frames = 0;
+    while (!officer->isUp() && frames < 120) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(officer->isUp());
+    EXPECT_TRUE(upLog.Contains("Requested to play Jump"));
+    // Whatever animation he drew, he is still up before his time is over.
+    Seconds(HomeRandomAnimation::MIN_VISIBLE_SECONDS - 0.5f);
+    ASSERT_TRUE(officer->isUp());
+
+    engine::LogCapture tickleLog;
+    Press("04_Home/HomeCanvas/Officer/Holder/TickleSpot");
+    EXPECT_TRUE(tickleLog.Contains("Requested to play StaffTickle"));
+    Seconds(HomeRandomAnimation::MIN_VISIBLE_SECONDS - 0.5f);
+    EXPECT_TRUE(officer->isUp());
+    // Then he goes down (and may come back later in a new cycle).
+    bool wentDown = false;
+    for (int frame = 0; frame < 60 * 6 && !wentDown; ++frame) {
+        Frames(1);
+        wentDown = !officer->isUp();
+    }
+    EXPECT_TRUE(wentDown);
     EXPECT_FALSE(log.Contains("has no animation named"));
 }
 

@@ -3,6 +3,7 @@
 #include "ScreenSceneFixture.h"
 #include "core/intro/QuorvaneIntroView.h"
 #include "core/scenes/SceneNames.h"
+#include "platform/ui/CanvasGroup.h"
 
 using namespace kelvaro;
 
@@ -29,14 +30,22 @@ TEST_F(IntroTest, HoldsTheHomeSceneBackWhileShownAndLeavesWhenItIsAlmostLoaded) 
     EXPECT_FALSE(IsLoaded(SceneNames::QuorvaneIntro));
 }
 
-TEST_F(IntroTest, SkippingLetsTheHomeSceneInAtOnceAndASecondSkipChangesNothing) {
+TEST_F(IntroTest, SkippingLetsTheHomeSceneInAtOnceAndTheIntroFadesOverItBeforeItGoes) {
     Load(SceneNames::QuorvaneIntro);
     ASSERT_NE(intro(), nullptr);
+    ASSERT_NE(intro()->canvasGroup, nullptr);
     Frames(2);
     intro()->OnSkipClick();
     intro()->OnSkipClick();
     Frames(5);
     EXPECT_TRUE(IsLoaded(SceneNames::Home));
+    // Both are on screen: the intro, half faded, over the home screen.
+    ASSERT_TRUE(IsLoaded(SceneNames::QuorvaneIntro));
+    const float alpha = intro()->canvasGroup->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    Seconds(QuorvaneIntroView::FADE_DURATION);
+    Frames(3);
     EXPECT_FALSE(IsLoaded(SceneNames::QuorvaneIntro));
 }
 

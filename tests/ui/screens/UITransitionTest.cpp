@@ -135,6 +135,18 @@ TEST_F(TransitionTest, HideLiftsTheCoverBackToItsHiddenLook) {
     ExpectHiddenLook();
 }
 
+TEST_F(TransitionTest, TheLeavingBadgeZoomsThroughSolidAndVanishesOnlyAtTheEnd) {
+    Dispatch(EventId::UI_TRANSITION_SHOW);
+    Frames(SHOW_FRAMES + 2);
+    Dispatch(EventId::UI_TRANSITION_HIDE);
+    Frames(1 + 20);  // one frame, then a third of a second of the zoom
+    EXPECT_FLOAT_EQ(badgeGroup->alpha, 1.0f);
+    Frames(10);
+    EXPECT_GT(badge->transform()->localScale().x, 0.9f * UITransitionView::BADGE_LEAVING_SCALE);
+    EXPECT_LT(badgeGroup->alpha, 0.05f);
+    EXPECT_GT(overlay->alpha, 0.9f);  // the cover lifts only after the badge has gone
+}
+
 TEST_F(TransitionTest, HideWhileHiddenDoesNothingAtAll) {
     engine::LogCapture log;
     Dispatch<EventId::UI_TRANSITION_HIDE>();

@@ -179,10 +179,11 @@ std::vector<FontCatalogue::Candidate> FontCatalogue::CandidatesFor(FaceGroup gro
     };
     switch (group) {
         case FaceGroup::Latin:
+            // The friendly rounded face first; DejaVu draws the same scripts where it is not installed.
             if (bold) {
-                for (const char* f : {"DejaVuSans-Bold.ttf", "NotoSans-Bold.ttf", "LiberationSans-Bold.ttf", "FreeSansBold.ttf"}) add(f);
+                for (const char* f : {"Comfortaa-Bold.ttf", "DejaVuSans-Bold.ttf", "NotoSans-Bold.ttf", "LiberationSans-Bold.ttf", "FreeSansBold.ttf"}) add(f);
             } else {
-                for (const char* f : {"DejaVuSans.ttf", "NotoSans-Regular.ttf", "LiberationSans-Regular.ttf", "FreeSans.ttf"}) add(f);
+                for (const char* f : {"Comfortaa-Regular.ttf", "DejaVuSans.ttf", "NotoSans-Regular.ttf", "LiberationSans-Regular.ttf", "FreeSans.ttf"}) add(f);
             }
             break;
         case FaceGroup::Thai:

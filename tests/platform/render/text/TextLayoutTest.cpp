@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TextTestSupport.h"
@@ -38,7 +39,8 @@ TEST_F(TextLayoutWrapping, LinesBreakAtSpacesBetweenCjkCharactersAndWhereTheText
         // A closing mark never starts a line: the character before it goes along.
         {"closing punctuation", "回答以继。", "zh", cjk4 + 1.0f, {"回答以", "继。"}},
         {"opening punctuation", "回答以「继续」", "zh", cjk4 + 1.0f, {"回答以", "「继续」"}},
-        {"CJK then Latin", "更多 App", "zh", Width("更多", SIZE, "zh") + 1.0f, {"更多", "App"}},
+        {"CJK then Latin", "更多 App", "zh", std::max(Width("更多", SIZE, "zh"), Width("App", SIZE, "zh")) + 1.0f,
+         {"更多", "App"}},
         {"Hangul syllables", "더많은앱", "ko", Width("더많", SIZE, "ko") + 1.0f, {"더많", "은앱"}},
         {"hyphenated word", "Kinder-Polizei", "", Width("Kinder-", SIZE) + 1.0f, {"Kinder-", "Polizei"}},
         {"a minus sign stays", "a -5", "", Width("a -", SIZE) + 1.0f, {"a", "-5"}},
