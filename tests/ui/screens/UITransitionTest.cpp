@@ -136,9 +136,9 @@ TEST_F(TransitionTest, HideLiftsTheCoverBackToItsHiddenLook) {
 }
 
 TEST_F(TransitionTest, TheLeavingBadgeZoomsThroughSolidAndVanishesOnlyAtTheEnd) {
-    Dispatch(EventId::UI_TRANSITION_SHOW);
+    Dispatch<EventId::UI_TRANSITION_SHOW>();
     Frames(SHOW_FRAMES + 2);
-    Dispatch(EventId::UI_TRANSITION_HIDE);
+    Dispatch<EventId::UI_TRANSITION_HIDE>();
     Frames(1 + 20);  // one frame, then a third of a second of the zoom
     EXPECT_FLOAT_EQ(badgeGroup->alpha, 1.0f);
     Frames(10);

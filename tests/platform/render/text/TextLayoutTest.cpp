@@ -271,7 +271,9 @@ TEST_F(TextLayoutCache, EmptyHugeAndBadInputsAreHandledAndLogged) {
     const TextLayoutHandle huge = TextLayout::Create(wide, Style(40.0f));
     EXPECT_GT(huge->size().x, static_cast<float>(limit));
     ASSERT_TRUE(huge->texture());
-    EXPECT_EQ(huge->texture()->pixelWidth(), limit);
+    // As large as fits: the scale rounds down, so the width may end a pixel short of the limit.
+    EXPECT_LE(huge->texture()->pixelWidth(), limit);
+    EXPECT_GE(huge->texture()->pixelWidth(), limit - 1);
     EXPECT_NEAR(huge->texture()->artSize().x, huge->size().x, 1.0f);
     EXPECT_EQ(log.Count("more than the largest texture"), 1);
 }
