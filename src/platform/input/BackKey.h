@@ -17,9 +17,15 @@ public:
     // The key went down during this frame's input phase.
     static bool pressedThisFrame() { return _pressedThisFrame; }
 
+    // Something on screen took this press for itself (an open list closes): the rest of the game
+    // leaves it alone. Only for the frame of the press.
+    static void Consume() { _consumedThisFrame = true; }
+    static bool consumedThisFrame() { return _consumedThisFrame; }
+
 private:
     friend class InputSystem;
     static inline bool _pressedThisFrame = false;
+    static inline bool _consumedThisFrame = false;
 };
 
 }  // namespace engine

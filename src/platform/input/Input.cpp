@@ -205,6 +205,7 @@ Pointer* InputSystem::FindActive(int id) {
 
 void InputSystem::RunInputPhase() {
     BackKey::_pressedThisFrame = false;
+    BackKey::_consumedThisFrame = false;
     mouseWheel = {};
     if (_queue.empty() && _pointers.empty()) {
         touches.clear();
@@ -362,6 +363,7 @@ void InputSystem::OnReset() {
     mouseWheel = {};
     for (bool& held : _backKeyHeld) held = false;
     BackKey::_pressedThisFrame = false;
+    BackKey::_consumedThisFrame = false;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/ui/Dropdown.h"
 
+#include "platform/input/BackKey.h"
+
 #include <algorithm>
 
 #include "platform/base/Log.h"
@@ -113,6 +115,12 @@ void Dropdown::Show() {
 
     GameObject* root = GameObject::Create("Dropdown List");
     _list = root;
+    // The back key closes the open list, and only the list.
+    _backKey = BackKey::onPressed.Connect(this, [this] {
+        if (!isExpanded()) return;
+        BackKey::Consume();
+        Hide();
+    });
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetScaleSource(ownerCanvas);
     canvas->SetSortingOrder(LIST_SORTING_ORDER);
@@ -193,6 +201,7 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
+    _backKey.Reset();
     GameObject* list = _list.Get();
     _list = nullptr;
     if (!list) return;

@@ -96,6 +96,7 @@ private:
     int _value = 0;
     Ref<GameObject> _list;
     Ref<ScrollRect> _scroll;
+    Subscription _backKey;
 };
 
 }  // namespace engine

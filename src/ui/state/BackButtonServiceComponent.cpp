@@ -23,7 +23,7 @@ void BackButtonServiceComponent::Update() {
         _currentLockDelay += delta;
         return;
     }
-    if (_pressedFrame != engine::Time::frameCount()) return;
+    if (_pressedFrame != engine::Time::frameCount() || engine::BackKey::consumedThisFrame()) return;
     LOG.Info("Back button pressed");
     onBackButtonPressed.Raise();
     _currentLockDelay = 0.0f;

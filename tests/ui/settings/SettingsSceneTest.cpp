@@ -121,6 +121,19 @@ TEST_F(SettingsSceneTest, TheDropDownListsEveryLanguageByItsOwnNameAndSwitchesTo
     EXPECT_NE(Saved().find("\"language\":\"de\""), std::string::npos) << Saved();
 }
 
+TEST_F(SettingsSceneTest, TheBackKeyClosesTheOpenListFirstAndOnlyThenTheScreen) {
+    OpenSettings();
+    Tap(std::string(PANEL) + "/Language/Dropdown");
+    ASSERT_TRUE(dropdown()->isExpanded());
+    PressBack();
+    EXPECT_FALSE(dropdown()->isExpanded());
+    EXPECT_EQ(mediator()->state(), State::Shown);
+    Seconds(1.0f);
+    PressBack();
+    Seconds(1.0f);
+    EXPECT_EQ(mediator()->state(), State::Hidden);
+}
+
 TEST_F(SettingsSceneTest, ResetAsksFirstAndOnlyTheConfirmationResets) {
     OpenSettings();
     engine::GameObject* question = engine::ScriptDriver::FindObject("02_PersistentUI/SettingsCanvas/Content/ResetConfirmation");
