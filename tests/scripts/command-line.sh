@@ -19,6 +19,8 @@ cases=(
   "2|missing value after --data-dir|--data-dir --headless"
   "2|--script: '$work/a-folder' is not a file|--headless --script $work/a-folder"
   "2|--script: there is no file '$work/none.txt'|--headless --script $work/none.txt"
+  "2|--monkey needs a number of seconds above 0, not 'nan'|--headless --monkey nan"
+  "2|--monkey and --script cannot be used together|--headless --monkey 5 --script $work/none.txt"
   "2|--scene: there is no scene \"Nowhere\"|--headless --scene Nowhere"
   "2|--scene: there is no scene \"../01_Init\"|--headless --scene ../01_Init"
 )

@@ -10,6 +10,7 @@
 
 #include "platform/app/Backend.h"
 #include "platform/app/Platform.h"
+#include "platform/app/MonkeyDriver.h"
 #include "platform/app/ScriptDriver.h"
 #include "platform/app/StartCheck.h"
 #include "platform/audio/AudioDevice.h"
@@ -93,6 +94,7 @@ bool Application::Start() {
                                        : _commandLine.dataDir);
     SkeletonDataCache::SetAssetRoot(Resources::assetsRoot());
 
+    if (_commandLine.monkey) _monkey = std::make_unique<MonkeyDriver>(*_commandLine.monkey);
     if (!_commandLine.script.empty()) {
         _script = std::make_unique<ScriptDriver>();
         if (!_script->Load(_commandLine.script)) {
@@ -144,6 +146,14 @@ bool Application::RunOneFrame() {
             return false;
         }
         if (status == ScriptDriver::Status::Finished) return false;
+    }
+    if (_monkey) {
+        const MonkeyDriver::Status status = _monkey->Tick(delta);
+        if (status == MonkeyDriver::Status::Failed) {
+            _exitCode = MonkeyDriver::FAILURE_EXIT_CODE;
+            return false;
+        }
+        if (status == MonkeyDriver::Status::Finished) return false;
     }
     World::Get().RunFrame(delta);
     SaturatingIncrement(_frames);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Backend;
+class MonkeyDriver;
 class ScriptDriver;
 
 class Application {
@@ -56,6 +57,7 @@ private:
     AppInfo _app;
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<ScriptDriver> _script;
+    std::unique_ptr<MonkeyDriver> _monkey;
     std::int64_t _frames = 0;
     std::uint64_t _lastTicks = 0;
     bool _paused = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/app/AppInfo.h"
 
@@ -22,7 +23,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 std::string CommandLine::Usage(const AppInfo& app) {
     std::string text = "usage: " + app.executable +
                        " [--help] [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR]"
-                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME] [--safe-area L,T,R,B]\n";
+                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME] [--safe-area L,T,R,B] [--monkey SECONDS]\n";
     if (!app.summary.empty()) text += app.summary + "\n";
     text +=
         "  --help            print this text and exit\n"
@@ -35,6 +36,8 @@ std::string CommandLine::Usage(const AppInfo& app) {
         "  --lang CODE       stand in for the system language (de, ja, zh-Hant, ...)\n"
         "  --script FILE     drive the program from a script\n"
         "  --safe-area L,T,R,B  simulate a notch's insets, in window points (headless: pixels)\n"
+        "  --monkey SECONDS  tap, hold, swipe and press back at random for SECONDS of game time;\n"
+        "                    any error line fails the run (exit code 4)\n"
         "  --scene NAME      start in this scene";
     if (!app.firstScene.empty()) text += " instead of \"" + app.firstScene + "\"";
     text += "\n";
@@ -58,7 +61,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--size" ||
-                                a == "--lang" || a == "--script" || a == "--scene" || a == "--safe-area";
+                                a == "--lang" || a == "--script" || a == "--scene" || a == "--safe-area" ||
+                                a == "--monkey";
         if (!takesValue) {
             cl.errors.push_back("unknown argument '" + a + "'");
             continue;
@@ -100,6 +104,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
             if (count == 4 && at == v.size() + 1) cl.safeArea = insets;
             else cl.errors.push_back("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in window points (0 or more), not '" + v + "'");
+        } else if (a == "--monkey") {
+            float seconds = 0.0f;
+            const char* end = v.data() + v.size();
+            auto [ptr, ec] = std::from_chars(v.data(), end, seconds);
+            if (ec == std::errc{} && ptr == end && std::isfinite(seconds) && seconds > 0.0f) cl.monkey = seconds;
+            else cl.errors.push_back("--monkey needs a number of seconds above 0, not '" + v + "'");
         } else if (a == "--data-dir") {
             cl.dataDir = v;
         } else if (a == "--scene") {
@@ -110,6 +120,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.script = v;
         }
     }
+    if (cl.monkey && !cl.script.empty()) cl.errors.push_back("--monkey and --script cannot be used together");
     return cl;
 }
 

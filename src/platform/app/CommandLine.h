@@ -27,6 +27,7 @@ struct CommandLine {
     std::string language;                // --lang CODE: stands in for the system language
     std::string script;                  // --script FILE: drive the game from a script
     std::string scene;                   // --scene NAME: the first scene ("" = the program's own)
+    std::optional<float> monkey;         // --monkey SECONDS: touch at random for that long, then quit
     std::optional<std::array<float, 4>> safeArea;  // --safe-area L,T,R,B: simulated insets in window points
     std::vector<std::string> errors;     // one line per argument that could not be used
 
