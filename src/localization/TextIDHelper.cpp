@@ -30,13 +30,10 @@ bool SetFirstText(const engine::GameObject& object, const std::string& textID) {
 
 void TextIDHelper::OnEnable() {
     UpdateText();
-    _subscription = Language::OnLanguageChanged.Subscribe(this, [this] { UpdateText(); });
+    _languageChanged = Language::OnLanguageChanged.Connect(this, [this] { UpdateText(); });
 }
 
-void TextIDHelper::OnDisable() {
-    Language::OnLanguageChanged.Unsubscribe(_subscription);
-    _subscription = 0;
-}
+void TextIDHelper::OnDisable() { _languageChanged.Reset(); }
 
 void TextIDHelper::UpdateText() {
     if (textID.empty() || !gameObject()) return;

@@ -20,7 +20,7 @@ public:
     void UpdateText();
 
 private:
-    engine::SubscriptionId _subscription = 0;
+    engine::Subscription _languageChanged;  // while enabled
 };
 
 }  // namespace kelvaro

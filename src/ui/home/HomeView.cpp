@@ -62,13 +62,17 @@ ENGINE_REGISTER_COMPONENT(HomeView, [](auto& type) {
         .Method("OnStart", &HomeView::OnStart)
         .Method("OnSettings", &HomeView::OnSettings)
         .Method("OnParentArea", &HomeView::OnParentArea)
-        .Method("OnRewards", &HomeView::OnRewards)
-        .Method("TestChaseOnFoot", &HomeView::TestChaseOnFoot)
+        .Method("OnRewards", &HomeView::OnRewards);
+#ifndef NDEBUG
+    // The developer shortcuts lead straight into a mission scene with nothing selected for it, so
+    // only a developer's build lets a scene bind them.
+    type.Method("TestChaseOnFoot", &HomeView::TestChaseOnFoot)
         .Method("TestSpotTheBurglar", &HomeView::TestSpotTheBurglar)
         .Method("TestWanted", &HomeView::TestWanted)
         .Method("TestChaseOnCar", &HomeView::TestChaseOnCar)
         .Method("TestPatrol", &HomeView::TestPatrol)
         .Method("TestMissionAccident", &HomeView::TestMissionAccident);
+#endif
 });
 
 }  // namespace kelvaro

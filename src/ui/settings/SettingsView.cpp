@@ -22,7 +22,7 @@ void SettingsView::Awake() {
     UIScreenView::Awake();
     languages = Language::supportedLanguages;
     if (audioToggle) {
-        _toggleSubscription = audioToggle->onClicked.Subscribe(this, [this] { OnToggleAudio(); });
+        subscriptions += audioToggle->onClicked.Connect(this, [this] { OnToggleAudio(); });
     } else {
         LOG.Warning("\"{0}\" has no audioToggle", gameObject()->name());
     }
@@ -39,10 +39,7 @@ void SettingsView::Awake() {
     if (resetConfirmation) resetConfirmation->SetActive(false);
 }
 
-void SettingsView::OnDestroy() {
-    if (audioToggle) audioToggle->onClicked.Unsubscribe(_toggleSubscription);
-    UIScreenView::OnDestroy();
-}
+void SettingsView::OnDestroy() { UIScreenView::OnDestroy(); }
 
 float SettingsView::SlideDistance() const {
     if (content) {

@@ -56,7 +56,6 @@ private:
     float SlideDistance() const;
     void SelectCurrentLanguage();
 
-    engine::SubscriptionId _toggleSubscription = 0;
 };
 
 }  // namespace kelvaro
