@@ -213,13 +213,9 @@ TextureHandle TextureCache::LoadScaled(const std::string& path, float scale, boo
     }
     Track(texture.get());
     _byKey[key] = texture;
-    if (_renderer) {
-        if (!haveText && !ReadFile(path, text)) {
-            Fail(path, "the file cannot be read");
-            return MakePlaceholder(path, artSize);
-        }
-        if (!Rasterise(*texture, text)) return MakePlaceholder(path, artSize);
-    }
+    // Rasterised when first drawn (Texture::Get), not now: art that a scene holds but does not
+    // show yet (a hidden panel, a screen still to come) costs neither time nor memory until then.
+    (void)haveText;
     return texture;
 }
 

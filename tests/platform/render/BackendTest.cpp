@@ -191,6 +191,7 @@ TEST(BackendWindow, OpensOnTheDummyDriverAndF11TogglesFullScreen) {
         auto* sprite = GameObject::Create("Star")->AddComponent<SpriteRenderer>();
         sprite->SetSprite(Sprite::Load(DataPath("star.svg")));
         const TextureHandle texture = sprite->sprite()->texture();
+        World::Get().RunFrame(1.0f / 60.0f);  // the first draw makes it
         EXPECT_TRUE(texture->isRealized());
         SDL_Event reset{};
         reset.type = SDL_RENDER_DEVICE_RESET;

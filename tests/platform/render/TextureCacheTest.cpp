@@ -26,6 +26,9 @@ TEST_F(RenderTextureCache, SharedByPathAndSizeAndReleasedWhenNothingUsesThem) {
         TextureHandle b = cache.Load(DataPath("white.svg"));
         EXPECT_EQ(a, b);
         EXPECT_EQ(a->pixelWidth(), 100);
+        // Rasterised when first drawn, not when loaded: art nobody shows costs nothing.
+        EXPECT_FALSE(a->isRealized());
+        EXPECT_NE(a->Get(), nullptr);
         EXPECT_TRUE(a->isRealized());
         // Art meant for 50 units per world unit needs twice the pixels: another texture.
         TextureHandle sharp = cache.Load(DataPath("white.svg"), 50.0f);
