@@ -223,6 +223,14 @@ bool TextureCache::Rasterise(Texture& texture, const std::string& text) {
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, texture._pixelWidth, texture._pixelHeight) : nullptr;
     if (rw) SDL_RWclose(rw);
+    // In the renderer's own pixel order, so that drawing copies pixels instead of converting
+    // each one (the software renderer's generic path is several times slower).
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = native;
+        }
+    }
     if (!surface) {
         Fail(texture._path, std::string("its drawing cannot be read (") + SDL_GetError() + ")");
         return false;
