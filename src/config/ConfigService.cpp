@@ -1,5 +1,7 @@
 #include "config/ConfigService.h"
 
+#include <cmath>
+
 #include "platform/data/JsonReader.h"
 
 #include <charconv>
@@ -122,7 +124,8 @@ float ConfigService::GetGlobalFloat(std::string_view id, float defaultValue) con
     const std::string* text = GlobalText(id);
     if (!text) return defaultValue;
     float value = 0.0f;
-    if (ParseFloat(*text, value)) return value;
+    // A number beyond a float's range reads as infinite, and no timer ends then: refused as well.
+    if (ParseFloat(*text, value) && std::isfinite(value)) return value;
     LOG("GetGlobalFloat").Warning("config/global: \"{0}\" is not a number ({1}); using 0", id,
                          *text);
     return 0.0f;

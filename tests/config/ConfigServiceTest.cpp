@@ -83,7 +83,8 @@ TEST_F(ConfigFixture, GlobalValuesAreReadThroughTheirText) {
     Write("global", R"([{"id": "text", "value": "12"}, {"id": "number", "value": 12},
                         {"id": "word", "value": "abc"}, {"id": "fraction", "value": "2.5"},
                         {"id": "twice", "value": 1}, {"id": "twice", "value": 2},
-                        {"id": "padded", "value": " 7 "}, {"id": "huge", "value": 99999999999}])");
+                        {"id": "padded", "value": " 7 "}, {"id": "huge", "value": 99999999999},
+                        {"id": "beyond", "value": "1e999"}, {"id": "nan", "value": "nan"}])");
     ConfigService service;
     service.ParseGlobal();
     struct Case {
@@ -98,6 +99,8 @@ TEST_F(ConfigFixture, GlobalValuesAreReadThroughTheirText) {
                                            {"twice", 2, 2.0f},  // the later entry wins
                                            {"padded", 7, 7.0f},
                                            {"huge", 0, 99999999999.0f},
+                                           {"beyond", 0, 0.0f},  // infinite: no timer would end
+                                           {"nan", 0, 0.0f},
                                            {"absent", -1, -1.0f}}) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(service.GetGlobalInt(c.id, -1), c.asInt);
