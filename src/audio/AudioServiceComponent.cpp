@@ -47,6 +47,8 @@ void AudioServiceComponent::Awake() {
     _audioSource = engine::Ref<engine::AudioSource>(gameObject()->AddComponent<engine::AudioSource>());
     engine::AudioSource* background = gameObject()->AddComponent<engine::AudioSource>();
     background->loop = true;
+    // A track runs a minute and more: read from its file as it plays rather than decoded whole.
+    background->stream = true;
     _backgroundSource = engine::Ref<engine::AudioSource>(background);
 
     TemplateInstancePool* pool = gameObject()->AddComponent<TemplateInstancePool>();
