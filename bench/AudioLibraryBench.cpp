@@ -65,4 +65,15 @@ void BM_AudioLibrary_LoadAndPlayEach(benchmark::State& state) {
 }
 BENCHMARK(BM_AudioLibrary_LoadAndPlayEach)->Unit(benchmark::kMillisecond);
 
+// The first play of the largest effect the game ships: its decode falls in the frame that plays it.
+void BM_AudioClip_FirstPlayOfTheLargestEffect(benchmark::State& state) {
+    if (!OpenMixer(state)) return;
+    engine::AudioDevice& device = engine::AudioDevice::Get();
+    for (auto _ : state) {
+        auto clip = engine::AudioClip::Load("audio/sfx/FireBurning.ogg");
+        device.Stop(device.Play(clip, 1.0f, false));
+    }
+}
+BENCHMARK(BM_AudioClip_FirstPlayOfTheLargestEffect)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -172,6 +172,10 @@ void AudioServiceComponent::SetBackground(AudioId id) {
         }
         return;
     }
+    // The cross-fade goes through silence: out on the game clock, the old track stopped once silent,
+    // the new one started silent and faded in. The mixer streams one track at a time, and a second
+    // track overlapping on a channel would have to be decoded whole, which streaming is there to
+    // avoid; stopping and starting only at silence keeps the switch free of clicks.
     CancelFade();
     _pendingClip = item.clip;
     _pendingVolume = item.volume;

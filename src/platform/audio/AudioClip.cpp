@@ -53,6 +53,13 @@ bool Probe(const std::string& path, double& length, std::string& error) {
 
 std::uint64_t decodes = 0;
 
+// Every decode of a file goes through here, so that decodeCount() sees them all.
+bool DecodeFile(const std::string& path, AudioClipData& out, std::string& error) {
+    ++decodes;
+    SDL_RWops* source = Open(path, error);
+    return source && AudioDevice::Get().backend().Decode(source, out, error);
+}
+
 }  // namespace
 
 std::size_t AudioClip::cachedCount() {
@@ -122,10 +129,8 @@ const AudioClipData& AudioClip::DataForPlay() {
     if (_path.empty() || _backendGeneration == device.backendGeneration()) return _data;
     ReleaseData();
     _backendGeneration = device.backendGeneration();
-    ++decodes;
     std::string error;
-    SDL_RWops* source = Open(_path, error);
-    if (!source || !device.backend().Decode(source, _data, error)) {
+    if (!DecodeFile(_path, _data, error)) {
         _data.samples = nullptr;
         Log::Error("[AudioClip] Cannot load audio clip {0}: {1}", _path, error);
     }
