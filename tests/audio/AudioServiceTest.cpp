@@ -332,7 +332,7 @@ TEST_F(AudioServiceMixerTest, MusicCrossFadesOnTheStreamThroughSilenceInJournalO
         }
     }
 
-    // Music off stops the stream (over its few milliseconds of declicking fade); the effects sound
+    // Music off stops the stream (over its brief fade against clicks); the effects sound
     // on their channels meanwhile.
     service.PlayEffect(AudioId::UIButtonClickedStandard);
     service.SetMusicActive(false);

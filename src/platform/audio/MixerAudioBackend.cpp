@@ -142,7 +142,7 @@ void MixerAudioBackend::ApplyStreamVolume() {
 void MixerAudioBackend::HaltStream() {
     _streamVoice = 0;
     if (!_music) return;
-    // A stream cut at an audible level would click: it fades over a few milliseconds instead (a
+    // A stream cut at an audible level would click: it fades over a tenth of a second instead (a
     // fade of the game's own, as when the music changes, has taken it to silence already).
     if (_streamVolume > 0 && Mix_PlayingMusic() && !Mix_PausedMusic()) {
         Mix_FadeOutMusic(DECLICK_MS);

@@ -21,8 +21,10 @@ public:
     static constexpr int CHUNK_FRAMES = 1024;
     static constexpr int INITIAL_CHANNELS = 32;
     static constexpr int MAX_CHANNELS = 256;
-    // The fade that stands in for a hard cut when a stream stops at an audible level.
-    static constexpr int DECLICK_MS = 30;
+    // The fade that stands in for a hard cut when a stream stops at an audible level. The mixer
+    // steps a stream's volume once per buffer (about 23 ms), so the fade spans a few buffers to make
+    // its last step a small one; still short enough to be heard as stopping at once.
+    static constexpr int DECLICK_MS = 120;
 
     // Opens the sound device; null with the reason when there is none.
     static std::unique_ptr<MixerAudioBackend> Open(std::string& error);

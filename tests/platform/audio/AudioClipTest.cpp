@@ -259,7 +259,7 @@ TEST_F(AudioClipTest, AStreamedSourceSoundsThroughTheMusicStreamWithoutDecoding)
     AudioDevice::Get().SetMuted(false);
     EXPECT_EQ(Mix_VolumeMusic(-1), 32);
 
-    // Stopped while audible, it fades over a few milliseconds instead of cutting; played again at
+    // Stopped while audible, it fades out briefly instead of cutting; played again at
     // once, the fade gives way rather than holding up the frame.
     music->Stop();
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
