@@ -47,6 +47,8 @@ void AudioServiceComponent::Awake() {
     _audioSource = engine::Ref<engine::AudioSource>(gameObject()->AddComponent<engine::AudioSource>());
     engine::AudioSource* background = gameObject()->AddComponent<engine::AudioSource>();
     background->loop = true;
+    // A track runs a minute and more: read from its file as it plays rather than decoded whole.
+    background->stream = true;
     _backgroundSource = engine::Ref<engine::AudioSource>(background);
 
     TemplateInstancePool* pool = gameObject()->AddComponent<TemplateInstancePool>();
@@ -170,6 +172,10 @@ void AudioServiceComponent::SetBackground(AudioId id) {
         }
         return;
     }
+    // The cross-fade goes through silence: out on the game clock, the old track stopped once silent,
+    // the new one started silent and faded in. The mixer streams one track at a time, and a second
+    // track overlapping on a channel would have to be decoded whole, which streaming is there to
+    // avoid; stopping and starting only at silence keeps the switch free of clicks.
     CancelFade();
     _pendingClip = item.clip;
     _pendingVolume = item.volume;

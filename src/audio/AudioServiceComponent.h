@@ -1,8 +1,8 @@
 #pragma once
 // AudioServiceComponent: the scene side of the audio service, on the "Audio Service" object. It
-// owns the effects source (overlapping one-shots), the music source (one looping track that
-// cross-fades when it changes) and a pool of looping sources for named loops, and finds clips in
-// the audio library by id.
+// owns the effects source (overlapping one-shots), the music source (one looping track, streamed
+// from its file, that cross-fades when it changes) and a pool of looping sources for named loops,
+// and finds clips in the audio library by id.
 
 #include <cstddef>
 #include <map>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+#include <SDL_stdinc.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
+#include "platform/time/Time.h"
 
 using namespace kelvaro;
 using audio_test::FRAME;
@@ -255,6 +259,85 @@ TEST_F(AudioServiceTest, MusicOffDropsRequestsUntilTheNextOne) {
     service.PlayLoop(AudioId::FireBurning);
     service.SetMusicActive(false);
     EXPECT_TRUE(service.component()->IsLoopPlaying(AudioId::FireBurning));
+}
+
+TEST_F(AudioServiceTest, EffectsAreDecodedOnTheirFirstPlayAndMusicNever) {
+    // The library is loaded, its lengths known, and nothing decoded yet.
+    const std::uint64_t loaded = engine::AudioClip::decodeCount();
+    EXPECT_FLOAT_EQ(service.GetDuration(AudioId::FireBurning), 2.0f);
+    EXPECT_EQ(engine::AudioClip::decodeCount(), loaded);
+
+    RunFor(0.5f);
+    service.PlayEffect(AudioId::UIButtonClickedStandard);
+    EXPECT_EQ(engine::AudioClip::decodeCount(), loaded + 1);
+    // Decoded in the frame it was asked for, and sounding from it.
+    ASSERT_EQ(Events(), std::vector<std::string>{"click:Started"});
+    EXPECT_FLOAT_EQ(Journal()[0].time, engine::Time::time());
+    EXPECT_TRUE(service.component()->effectsSource()->isPlaying());
+    RunFor(0.1f);
+    service.PlayEffect(AudioId::UIButtonClickedStandard);
+    EXPECT_EQ(engine::AudioClip::decodeCount(), loaded + 1);
+
+    service.PlayMusic(AudioId::BackgroundMusicMain);
+    service.PlayMusic(AudioId::MusicHouse02);
+    RunFor(1.5f);
+    EXPECT_EQ(Starts("musicB"), 1u);
+    EXPECT_EQ(engine::AudioClip::decodeCount(), loaded + 1);
+}
+
+// The service with sound through the mixer on SDL's dummy driver: music on the mixer's stream.
+class AudioServiceMixerTest : public audio_test::AudioLibraryFixture {
+protected:
+    void SetUp() override {
+        AudioLibraryFixture::SetUp();
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::AudioDevice::Get().Open(engine::AudioDevice::Output::Sound);
+        if (engine::AudioDevice::Get().isSilent()) GTEST_SKIP() << "no dummy audio driver";
+        service.Setup();
+    }
+    void TearDown() override {
+        engine::AudioDevice::Get().Close();
+        AudioLibraryFixture::TearDown();
+    }
+
+    AudioService service;
+};
+
+TEST_F(AudioServiceMixerTest, MusicCrossFadesOnTheStreamThroughSilenceInJournalOrder) {
+    const std::uint64_t before = engine::AudioClip::decodeCount();
+    service.PlayMusic(AudioId::BackgroundMusicMain);
+    RunFor(0.5f);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 90);  // 0.7 of the mixer's 128 steps
+    service.PlayMusic(AudioId::MusicHouse02);
+    RunFor(0.3f);
+    EXPECT_GT(Mix_VolumeMusic(-1), 0);
+    EXPECT_LT(Mix_VolumeMusic(-1), 90);
+    RunFor(1.0f);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 77);
+    EXPECT_EQ(engine::AudioClip::decodeCount(), before) << "neither track is decoded whole";
+
+    // One track after the other, the first stopped only once silent and the second started silent.
+    std::vector<std::string> steps;
+    for (const std::string& event : Events()) {
+        if (steps.empty() || steps.back() != event) steps.push_back(event);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"musicA:Started(loop)", "musicA:VolumeChanged(loop)",
+                                               "musicA:Stopped(loop)", "musicB:Started(loop)",
+                                               "musicB:VolumeChanged(loop)"}));
+    for (const engine::AudioJournalEntry& e : Journal()) {
+        if (e.event == Event::Stopped || (e.clip == "musicB" && e.event == Event::Started)) {
+            EXPECT_EQ(e.volume, 0.0f) << e.clip;
+        }
+    }
+
+    // Music off stops the stream (over its brief fade against clicks); the effects sound
+    // on their channels meanwhile.
+    service.PlayEffect(AudioId::UIButtonClickedStandard);
+    service.SetMusicActive(false);
+    EXPECT_TRUE(Mix_PlayingMusic() == 0 || Mix_FadingMusic() == MIX_FADING_OUT);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 class AudioLibraryTest : public audio_test::AudioLibraryFixture {};

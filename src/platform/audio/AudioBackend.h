@@ -1,7 +1,8 @@
 #pragma once
-// The output behind AudioDevice: turns files into clip data and sounds voices. The device keeps
-// every voice's bookkeeping on the game clock; a back end only mirrors it. Two implementations:
-// MixerAudioBackend (SDL2_mixer) and SilentAudioBackend (no output; clip lengths from headers).
+// The output behind AudioDevice: turns files into clip data and sounds voices, decoded whole or
+// streamed from their file. The device keeps every voice's bookkeeping on the game clock; a back
+// end only mirrors it. Two implementations: MixerAudioBackend (SDL2_mixer) and SilentAudioBackend
+// (no output).
 
 #include <cstdint>
 #include <string>
@@ -12,10 +13,9 @@ namespace engine {
 
 using VoiceId = std::uint32_t;
 
-// A clip as a back end holds it.
+// A clip as a back end holds it, decoded.
 struct AudioClipData {
     void* samples = nullptr;  // the back end's decoded sound; null when there is nothing to sound
-    double length = 0.0;      // seconds
 };
 
 class AudioBackend {
@@ -34,6 +34,9 @@ public:
     virtual void Free(AudioClipData& data) = 0;
 
     virtual void Start(VoiceId voice, const AudioClipData& data, bool loop, float gain, bool paused) = 0;
+    // Sounds the file at `file` (a path on disk) as it is read, a little at a time, without
+    // decoding it whole: for long music. One streamed voice at a time; a new one replaces it.
+    virtual void StartStream(VoiceId voice, const std::string& file, bool loop, float gain, bool paused) = 0;
     // Silences a voice now.
     virtual void Halt(VoiceId voice) = 0;
     // The voice ended on the game clock: forget it, letting what is left of its sound ring out.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioFileProbe.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Resources.h"
 
@@ -30,13 +31,33 @@ std::string FullPath(const std::string& path) {
     return root + "/" + path;
 }
 
-bool Decode(const std::string& path, AudioClipData& out, std::string& error) {
+SDL_RWops* Open(const std::string& path, std::string& error) {
     SDL_RWops* source = SDL_RWFromFile(FullPath(path).c_str(), "rb");
-    if (!source) {
-        error = "the file is missing or cannot be opened";
+    if (!source) error = "the file is missing or cannot be opened";
+    return source;
+}
+
+// Reads the length from the headers; the samples are left for the first play.
+bool Probe(const std::string& path, double& length, std::string& error) {
+    SDL_RWops* source = Open(path, error);
+    if (!source) return false;
+    const AudioFileProbe::Result probe = AudioFileProbe::Probe(source);
+    SDL_RWclose(source);
+    if (!probe.ok) {
+        error = probe.error;
         return false;
     }
-    return AudioDevice::Get().backend().Decode(source, out, error);
+    length = probe.length;
+    return true;
+}
+
+std::uint64_t decodes = 0;
+
+// Every decode of a file goes through here, so that decodeCount() sees them all.
+bool DecodeFile(const std::string& path, AudioClipData& out, std::string& error) {
+    ++decodes;
+    SDL_RWops* source = Open(path, error);
+    return source && AudioDevice::Get().backend().Decode(source, out, error);
 }
 
 }  // namespace
@@ -46,6 +67,8 @@ std::size_t AudioClip::cachedCount() {
     for (const auto& entry : Cache().clips) n += entry.second.expired() ? 0 : 1;
     return n;
 }
+
+std::uint64_t AudioClip::decodeCount() { return decodes; }
 
 std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::string& path, std::string& error) {
     ClipCache& cache = Cache();
@@ -60,16 +83,15 @@ std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::string& path, std::stri
         error = it->second;
         return nullptr;
     }
-    AudioClipData data;
-    if (!Decode(path, data, error)) {
+    double length = 0.0;
+    if (!Probe(path, length, error)) {
         cache.failures.emplace(path, error);
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_path = path;
     clip->_name = std::filesystem::path(path).stem().string();
-    clip->_data = data;
-    clip->_backendGeneration = AudioDevice::Get().backendGeneration();
+    clip->_length = length;
     // Drop entries of clips nobody holds, so the table does not grow with every path ever used.
     for (auto it = cache.clips.begin(); it != cache.clips.end();) {
         it = it->second.expired() ? cache.clips.erase(it) : std::next(it);
@@ -89,7 +111,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 std::shared_ptr<AudioClip> AudioClip::CreateSilent(std::string name, float length) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = std::move(name);
-    clip->_data.length = length > 0.0f ? length : 0.0;
+    clip->_length = length > 0.0f ? length : 0.0;
     return clip;
 }
 
@@ -105,18 +127,17 @@ void AudioClip::ReleaseData() {
 const AudioClipData& AudioClip::DataForPlay() {
     AudioDevice& device = AudioDevice::Get();
     if (_path.empty() || _backendGeneration == device.backendGeneration()) return _data;
-    // The back end changed since this clip was decoded.
-    AudioClipData data;
-    std::string error;
-    if (Decode(_path, data, error)) {
-        _data = data;
-    } else {
-        Log::Error("[AudioClip] Cannot load audio clip {0}: {1}", _path, error);
-        _data.samples = nullptr;
-    }
+    ReleaseData();
     _backendGeneration = device.backendGeneration();
+    std::string error;
+    if (!DecodeFile(_path, _data, error)) {
+        _data.samples = nullptr;
+        Log::Error("[AudioClip] Cannot load audio clip {0}: {1}", _path, error);
+    }
     return _data;
 }
+
+std::string AudioClip::file() const { return _path.empty() ? std::string() : FullPath(_path); }
 
 void AudioClip::ReleaseAllData() {
     for (auto& entry : Cache().clips) {

@@ -1,7 +1,8 @@
 #pragma once
 // AudioClip: one sound (WAV or Ogg) loaded by resource path ("audio/sfx/door.ogg" under the assets
-// root of Resources; an absolute path is taken as it is), shared through a cache by path and released when the last holder lets go. Its length is
-// known in either back end: from the decoded samples with sound, from the file's headers without.
+// root of Resources; an absolute path is taken as it is), shared through a cache by path and
+// released when the last holder lets go. Loading reads only the file's headers, for its length;
+// the sound is decoded by the back end when it first plays (a streamed voice never decodes it).
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,8 @@ public:
 
     // Clips held by someone and reachable through the cache.
     static std::size_t cachedCount();
+    // How many times clips were handed to a back end to decode, since the process started.
+    static std::uint64_t decodeCount();
 
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -32,15 +35,18 @@ public:
     const std::string& name() const { return _name; }
     // The resource path, "" for a silent clip.
     const std::string& path() const { return _path; }
-    // Seconds.
-    float length() const { return static_cast<float>(_data.length); }
+    // Seconds, from the file's headers: the same whichever back end sounds it.
+    float length() const { return static_cast<float>(_length); }
 
 private:
     friend class AudioDevice;
     AudioClip() = default;
 
-    // Decoded for the current back end, once more when the back end changed since.
+    // Decoded for the current back end on the first play, once more when the back end changed
+    // since; a file the back end cannot decode is logged once and stays silent.
     const AudioClipData& DataForPlay();
+    // The file on disk, for streaming; "" for a silent clip.
+    std::string file() const;
     void ReleaseData();
     // Before the back end changes: every cached clip lets go of the old back end's data.
     static void ReleaseAllData();
@@ -48,8 +54,9 @@ private:
 
     std::string _name;
     std::string _path;
+    double _length = 0.0;
     AudioClipData _data;
-    std::uint32_t _backendGeneration = 0;
+    std::uint32_t _backendGeneration = 0;  // of the back end `_data` came from; 0 = not decoded
 };
 
 }  // namespace engine

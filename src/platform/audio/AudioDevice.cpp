@@ -74,9 +74,8 @@ const AudioDevice::Voice* AudioDevice::Find(VoiceId voice) const {
     return nullptr;
 }
 
-VoiceId AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+VoiceId AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, bool stream) {
     if (!clip) return 0;
-    const AudioClipData& data = clip->DataForPlay();
     Voice voice;
     voice.id = _nextVoice++;
     if (_nextVoice == 0) _nextVoice = 1;
@@ -85,11 +84,19 @@ VoiceId AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, float volume, 
     voice.loop = loop;
     voice.startFrame = Time::frameCount();
     _voices.push_back(voice);
-    _backend->Start(voice.id, data, loop, voice.volume, _globalPause);
+    StartInBackend(voice, stream);
     Record(voice, AudioJournalEntry::Event::Started);
     if (_globalPause) Record(voice, AudioJournalEntry::Event::Paused);
     UpdateLoad();
     return voice.id;
+}
+
+void AudioDevice::StartInBackend(const Voice& voice, bool stream) {
+    if (stream && !voice.clip->path().empty()) {
+        _backend->StartStream(voice.id, voice.clip->file(), voice.loop, voice.volume, _globalPause);
+    } else {
+        _backend->Start(voice.id, voice.clip->DataForPlay(), voice.loop, voice.volume, _globalPause);
+    }
 }
 
 void AudioDevice::Stop(VoiceId voice) {

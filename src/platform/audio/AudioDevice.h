@@ -51,8 +51,10 @@ public:
     bool isSilent() const;
     const char* backendName() const;
 
-    // A new voice of `clip` at `volume` (0..1); 0 when there is no clip.
-    VoiceId Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop);
+    // A new voice of `clip` at `volume` (0..1); 0 when there is no clip. The clip is decoded on its
+    // first play, in this call; a streamed voice reads its file as it sounds instead (long music:
+    // one streamed voice at a time, a new one replaces the sound of the last).
+    VoiceId Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, bool stream = false);
     void Stop(VoiceId voice);
     void SetVolume(VoiceId voice, float volume);
     void SetPaused(VoiceId voice, bool paused);
@@ -94,6 +96,7 @@ private:
         bool loop = false;
         bool paused = false;
     };
+    void StartInBackend(const Voice& voice, bool stream);
 
     AudioDevice();
     void SwitchBackend(std::unique_ptr<AudioBackend> backend);

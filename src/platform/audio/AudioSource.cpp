@@ -46,7 +46,7 @@ void AudioSource::Play() {
     AudioDevice& device = AudioDevice::Get();
     UnPause();
     if (_voice) device.Stop(_voice);
-    _voice = _clip ? device.Play(_clip, _volume, loop) : 0;
+    _voice = _clip ? device.Play(_clip, _volume, loop, stream) : 0;
 }
 
 void AudioSource::Stop() {

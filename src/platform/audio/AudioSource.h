@@ -21,6 +21,9 @@ public:
     bool loop = false;
     // Play whenever the source is switched on.
     bool playOnAwake = false;
+    // The clip of Play is streamed from its file as it sounds, never decoded whole: for long
+    // music, one such source at a time. One-shots are decoded either way.
+    bool stream = false;
 
     ~AudioSource() override;
 
@@ -57,13 +60,15 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The fields scene documents set: "clip" (a resource path), "volume", "loop", "playOnAwake".
+    // The fields scene documents set: "clip" (a resource path), "volume", "loop", "playOnAwake",
+    // "stream".
     template <class TypeBuilder>
     static void DescribeFields(TypeBuilder& type) {
         type.Field("clip", &AudioSource::_clip)
             .Field("volume", &AudioSource::_volume)
             .Field("loop", &AudioSource::loop)
-            .Field("playOnAwake", &AudioSource::playOnAwake);
+            .Field("playOnAwake", &AudioSource::playOnAwake)
+            .Field("stream", &AudioSource::stream);
     }
 
 private:

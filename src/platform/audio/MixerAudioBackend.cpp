@@ -26,12 +26,6 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-    int frequency = FREQUENCY;
-    Uint16 format = AUDIO_S16SYS;
-    int channels = OUTPUT_CHANNELS;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    backend->_frequency = frequency > 0 ? frequency : FREQUENCY;
-    backend->_frameBytes = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * channels);
     const char* driver = SDL_GetCurrentAudioDriver();
     backend->_driver = driver ? driver : "?";
     Mix_AllocateChannels(INITIAL_CHANNELS);
@@ -41,6 +35,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    EndStream();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -58,8 +53,6 @@ bool MixerAudioBackend::Decode(SDL_RWops* source, AudioClipData& out, std::strin
         return false;
     }
     out.samples = chunk;
-    // The chunk is converted to the device's format, so its bytes count the device's frames.
-    out.length = static_cast<double>(chunk->alen) / _frameBytes / _frequency;
     return true;
 }
 
@@ -119,7 +112,59 @@ void MixerAudioBackend::Start(VoiceId voice, const AudioClipData& data, bool loo
     if (paused) Mix_Pause(channel);
 }
 
+void MixerAudioBackend::StartStream(VoiceId voice, const std::string& file, bool loop, float gain, bool paused) {
+    // The mixer has a single music stream: whatever it still sounds gives way.
+    EndStream();
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) {
+        Log::Warning("[AudioDevice] The mixer cannot stream {0} ({1})", file, Mix_GetError());
+        return;
+    }
+    _music = music;
+    _streamVoice = voice;
+    _streamGain = gain;
+    // Set before the stream starts, so that its first samples already have their level.
+    ApplyStreamVolume();
+    if (Mix_PlayMusic(music, loop ? -1 : 0) < 0) {
+        Log::Warning("[AudioDevice] The mixer could not play {0} ({1})", file, Mix_GetError());
+        EndStream();
+        return;
+    }
+    if (paused) Mix_PauseMusic();
+}
+
+void MixerAudioBackend::ApplyStreamVolume() {
+    const float volume = _streamGain * _master * MIX_MAX_VOLUME;
+    _streamVolume = std::clamp(static_cast<int>(std::lround(volume)), 0, MIX_MAX_VOLUME);
+    Mix_VolumeMusic(_streamVolume);
+}
+
+void MixerAudioBackend::HaltStream() {
+    _streamVoice = 0;
+    if (!_music) return;
+    // A stream cut at an audible level would click: it fades over a tenth of a second instead (a
+    // fade of the game's own, as when the music changes, has taken it to silence already).
+    if (_streamVolume > 0 && Mix_PlayingMusic() && !Mix_PausedMusic()) {
+        Mix_FadeOutMusic(DECLICK_MS);
+    } else {
+        Mix_HaltMusic();
+    }
+}
+
+void MixerAudioBackend::EndStream() {
+    _streamVoice = 0;
+    if (!_music) return;
+    // Halted first: freeing (or starting) music that still fades out would wait for the fade.
+    Mix_HaltMusic();
+    Mix_FreeMusic(_music);
+    _music = nullptr;
+}
+
 void MixerAudioBackend::Halt(VoiceId voice) {
+    if (voice == _streamVoice) {
+        HaltStream();
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -127,11 +172,21 @@ void MixerAudioBackend::Halt(VoiceId voice) {
 }
 
 void MixerAudioBackend::Release(VoiceId voice) {
+    // A stream that ended on the game clock plays out what is left; the next stream frees it.
+    if (voice == _streamVoice) {
+        _streamVoice = 0;
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel >= 0) _owner[static_cast<std::size_t>(channel)] = 0;
 }
 
 void MixerAudioBackend::SetGain(VoiceId voice, float gain) {
+    if (voice == _streamVoice) {
+        _streamGain = gain;
+        ApplyStreamVolume();
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     _gain[static_cast<std::size_t>(channel)] = gain;
@@ -139,6 +194,11 @@ void MixerAudioBackend::SetGain(VoiceId voice, float gain) {
 }
 
 void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
+    if (voice == _streamVoice) {
+        if (paused) Mix_PauseMusic();
+        else Mix_ResumeMusic();
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     if (paused) Mix_Pause(channel);
@@ -148,6 +208,7 @@ void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
 void MixerAudioBackend::SetMasterGain(float gain) {
     if (gain == _master) return;
     _master = gain;
+    if (_streamVoice != 0) ApplyStreamVolume();
     for (std::size_t channel = 0; channel < _owner.size(); ++channel) {
         if (_owner[channel] != 0) ApplyVolume(static_cast<int>(channel));
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The back end without output, used headless and whenever no sound device opens. Clips are only
-// measured (AudioFileProbe); the device's bookkeeping and journal say what would have sounded.
+// The back end without output, used headless and whenever no sound device opens. Clips are never
+// decoded (their lengths come from their headers); the device's bookkeeping and journal say what
+// would have sounded.
 
 #include "platform/audio/AudioBackend.h"
 
@@ -15,6 +16,7 @@ public:
     void Free(AudioClipData& data) override { data.samples = nullptr; }
 
     void Start(VoiceId, const AudioClipData&, bool, float, bool) override {}
+    void StartStream(VoiceId, const std::string&, bool, float, bool) override {}
     void Halt(VoiceId) override {}
     void Release(VoiceId) override {}
     void SetGain(VoiceId, float) override {}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
 #include <SDL_stdinc.h>
 
 #include <optional>
@@ -161,18 +162,24 @@ TEST_F(AudioClipTest, SceneDocumentsSetTheSourceFields) {
     EXPECT_FALSE(broken->isPlaying());
 }
 
+// Sound through the mixer on SDL's dummy driver, for the tests below; false when it cannot open.
+bool OpenMixer(LogCapture& log) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice::Get().Open(AudioDevice::Output::Sound);
+    if (AudioDevice::Get().isSilent()) return false;
+    EXPECT_TRUE(log.Contains("dummy"));
+    return true;
+}
+
 // The mixer back end on SDL's dummy driver: decoding through SDL2_mixer and real channels.
 TEST_F(AudioClipTest, MixerBackEndDecodesAndPlaysOnTheDummyDriver) {
     const std::string file = folder.Write("beep.wav", Wav(22050, 1, 16, 11025));
     auto silentClip = AudioClip::Load(file);
     ASSERT_NE(silentClip, nullptr);
 
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     LogCapture log;
-    AudioDevice::Get().Open(AudioDevice::Output::Sound);
-    if (AudioDevice::Get().isSilent()) GTEST_SKIP() << "no dummy audio driver: " << log.lines().back().text;
+    if (!OpenMixer(log)) GTEST_SKIP() << "no dummy audio driver: " << log.lines().back().text;
     EXPECT_STREQ(AudioDevice::Get().backendName(), "mixer");
-    EXPECT_TRUE(log.Contains("dummy"));
 
     // Decoded again for the mixer, converted to 44.1 kHz stereo: the length stays.
     auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
@@ -191,6 +198,85 @@ TEST_F(AudioClipTest, MixerBackEndDecodesAndPlaysOnTheDummyDriver) {
     EXPECT_TRUE(AudioDevice::Get().isSilent());
     source->Play();
     EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioClipTest, TheMixerDecodesAClipOnItsFirstPlayOnly) {
+    LogCapture log;
+    if (!OpenMixer(log)) GTEST_SKIP() << "no dummy audio driver";
+    const std::uint64_t before = AudioClip::decodeCount();
+    auto beep = AudioClip::Load(folder.Write("beep.wav", Wav(22050, 1, 16, 44100)));
+    ASSERT_NE(beep, nullptr);
+    EXPECT_NEAR(beep->length(), 2.0, 1e-6);
+    EXPECT_EQ(AudioClip::decodeCount(), before) << "loading reads the headers only";
+
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->PlayOneShot(beep);
+    EXPECT_EQ(AudioClip::decodeCount(), before + 1);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the first play sounds at once";
+    source->PlayOneShot(beep);
+    EXPECT_EQ(AudioClip::decodeCount(), before + 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+
+    // Headers the reader accepts over samples the mixer cannot decode: one line, then silence that
+    // still keeps its time on the game clock.
+    auto filler = AudioClip::Load(folder.Write("filler.ogg", Ogg(false, 44100, 0, {22050, 44100})));
+    ASSERT_NE(filler, nullptr);
+    ASSERT_FALSE(log.Contains("filler.ogg"));
+    source->PlayOneShot(filler);
+    source->PlayOneShot(filler);
+    EXPECT_EQ(log.Count("[AudioClip] Cannot load audio clip"), 1u);
+    EXPECT_EQ(log.Count("filler.ogg"), 1u);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(AudioDevice::Get().voiceCount(), 4u);
+}
+
+TEST_F(AudioClipTest, AStreamedSourceSoundsThroughTheMusicStreamWithoutDecoding) {
+    LogCapture log;
+    if (!OpenMixer(log)) GTEST_SKIP() << "no dummy audio driver";
+    auto tune = AudioClip::Load(folder.Write("tune.wav", Wav(22050, 1, 16, 22050 * 20)));
+    ASSERT_NE(tune, nullptr);
+    const std::uint64_t before = AudioClip::decodeCount();
+    auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+    music->SetClip(tune);
+    music->loop = true;
+    music->stream = true;
+    music->SetVolume(0.5f);
+    music->Play();
+    EXPECT_EQ(AudioClip::decodeCount(), before) << "a streamed clip is never decoded whole";
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no channel holds the music";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+
+    // Volume, the global pause and mute reach the stream as they reach channels.
+    music->SetVolume(0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    AudioDevice::Get().SetGlobalPause(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    AudioDevice::Get().SetGlobalPause(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    AudioDevice::Get().SetMuted(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    AudioDevice::Get().SetMuted(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+
+    // Stopped while audible, it fades out briefly instead of cutting; played again at
+    // once, the fade gives way rather than holding up the frame.
+    music->Stop();
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+    music->Play();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+    World::Get().RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(music->isPlaying());
+
+    // A file the mixer cannot stream says so; the voice keeps the game clock as a silent one.
+    auto filler = AudioClip::Load(folder.Write("filler.ogg", Ogg(false, 44100, 0, {22050, 44100})));
+    music->SetClip(filler);
+    music->Play();
+    EXPECT_EQ(log.Count("[AudioDevice] The mixer cannot stream"), 1u);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(AudioClip::decodeCount(), before);
 }
 
 }  // namespace
