@@ -21,7 +21,8 @@ std::optional<T> ParseNumber(const std::string& text) {
 std::string CommandLine::Usage(const AppInfo& app) {
     std::string text = "usage: " + app.executable +
                        " [--help] [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR]"
-                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME]\n";
+                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME]"
+                       " [--renderer software|accelerated|auto]\n";
     if (!app.summary.empty()) text += app.summary + "\n";
     text +=
         "  --help            print this text and exit\n"
@@ -35,6 +36,11 @@ std::string CommandLine::Usage(const AppInfo& app) {
         "  --script FILE     drive the program from a script\n"
         "  --scene NAME      start in this scene";
     if (!app.firstScene.empty()) text += " instead of \"" + app.firstScene + "\"";
+    text += "\n";
+    text +=
+        "  --renderer MODE   what draws the window: software, accelerated or auto (the default: software\n"
+        "                    where the only OpenGL draws on the processor)";
+    if (!app.rendererVariable.empty()) text += "; " + app.rendererVariable + " does the same";
     text += "\n";
     return text;
 }
@@ -56,7 +62,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--size" ||
-                                a == "--lang" || a == "--script" || a == "--scene";
+                                a == "--lang" || a == "--script" || a == "--scene" || a == "--renderer";
         if (!takesValue) {
             cl.errors.push_back("unknown argument '" + a + "'");
             continue;
@@ -84,6 +90,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             } else {
                 cl.errors.push_back("--size needs WIDTHxHEIGHT between 64 and 8192, not '" + v + "'");
             }
+        } else if (a == "--renderer") {
+            cl.renderer = ParseRendererMode(v);
+            if (!cl.renderer) cl.errors.push_back("--renderer needs software, accelerated or auto, not '" + v + "'");
         } else if (v.empty()) {
             cl.errors.push_back(a + " needs a value, not an empty text");
         } else if (a == "--data-dir") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/RendererChoice.h"
+
 namespace engine {
 
 struct AppInfo;
@@ -26,6 +28,7 @@ struct CommandLine {
     std::string language;                // --lang CODE: stands in for the system language
     std::string script;                  // --script FILE: drive the game from a script
     std::string scene;                   // --scene NAME: the first scene ("" = the program's own)
+    std::optional<RendererMode> renderer;  // --renderer MODE: what draws the window (unset = auto)
     std::vector<std::string> errors;     // one line per argument that could not be used
 
     static CommandLine Parse(const std::vector<std::string>& args);
