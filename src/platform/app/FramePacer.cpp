@@ -4,9 +4,12 @@
 
 namespace engine {
 
+double FramePacer::PeriodSeconds(double refreshHz) {
+    return refreshHz > 0.0 && std::isfinite(refreshHz) ? 1.0 / refreshHz : 1.0 / DEFAULT_REFRESH_HZ;
+}
+
 double FramePacer::WaitSeconds(double frameStart, double now, double refreshHz) {
-    if (!(refreshHz > 0.0) || !std::isfinite(refreshHz)) refreshHz = DEFAULT_REFRESH_HZ;
-    const double period = 1.0 / refreshHz;
+    const double period = PeriodSeconds(refreshHz);
     const double elapsed = now - frameStart;
     // A clock that went backwards is no reason to sleep for longer than one period.
     if (!(elapsed >= 0.0)) return period;
@@ -16,8 +19,7 @@ double FramePacer::WaitSeconds(double frameStart, double now, double refreshHz) 
 double FramePacer::AfterFrame(double frameStart, double now) {
     const double wait = WaitSeconds(frameStart, now, _refreshHz);
     if (!_vsync) return wait;
-    const double period = WaitSeconds(0.0, 0.0, _refreshHz);
-    if (wait > period * (1.0 - UNPACED_SHARE)) {
+    if (wait > PeriodSeconds(_refreshHz) * (1.0 - UNPACED_SHARE)) {
         if (++_shortFrames >= UNPACED_FRAMES) _vsync = false;
     } else {
         _shortFrames = 0;

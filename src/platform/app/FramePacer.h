@@ -13,8 +13,10 @@ public:
     static constexpr double UNPACED_SHARE = 0.75;
     static constexpr int UNPACED_FRAMES = 30;
 
-    // Seconds left of one refresh period since the frame started at `frameStart` (0 when none is
-    // left). Times are seconds from any fixed point; a rate of 0 or less, or not finite, is 60 Hz.
+    // One refresh in seconds; a rate of 0 or less, or not finite, is unknown and taken as 60 Hz.
+    static double PeriodSeconds(double refreshHz);
+    // Seconds left of one refresh since the frame started at `frameStart` (0 when none is left).
+    // Times are seconds from any fixed point.
     static double WaitSeconds(double frameStart, double now, double refreshHz);
 
     FramePacer(bool vsync, double refreshHz) : _vsync(vsync), _refreshHz(refreshHz) {}
