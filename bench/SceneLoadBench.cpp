@@ -1,4 +1,6 @@
-// Loading a scene document of 2,000 objects with a few components each: parse, build, wake.
+// Loading a scene document of 2,000 and 20,000 objects with a few components each: parse, build,
+// wake. The big documents grow once by more groups and once by bigger groups, so that a cost
+// that grows with the number of roots or with the number of siblings shows in either.
 
 #include <benchmark/benchmark.h>
 
@@ -53,17 +55,14 @@ ENGINE_REGISTER_COMPONENT(BenchLink, [](auto& type) {
 });
 ENGINE_REGISTER_COMPONENT(BenchTicker, [](auto& type) { type.Field("ticks", &BenchTicker::ticks); });
 
-constexpr int GROUPS = 40;
-constexpr int PER_GROUP = 49;  // 40 groups of 1 + 49 objects: 2,000 objects
-
-// 40 roots with 49 children each; every child moves, links to its neighbour and is wired to it.
-std::string MakeDocument() {
+// Roots with children each; every child moves, links to its neighbour and is wired to it.
+std::string MakeDocument(int groups, int perGroup) {
     nlohmann::json objects = nlohmann::json::array();
-    for (int g = 0; g < GROUPS; ++g) {
+    for (int g = 0; g < groups; ++g) {
         const std::string group = "Group" + std::to_string(g);
         nlohmann::json children = nlohmann::json::array();
-        for (int i = 0; i < PER_GROUP; ++i) {
-            const std::string next = group + "/Item" + std::to_string((i + 1) % PER_GROUP);
+        for (int i = 0; i < perGroup; ++i) {
+            const std::string next = group + "/Item" + std::to_string((i + 1) % perGroup);
             children.push_back({
                 {"name", "Item" + std::to_string(i)},
                 {"tag", "Item"},
@@ -93,30 +92,39 @@ void ResetWorld(benchmark::State& state) {
     state.ResumeTiming();
 }
 
+// Arguments: groups, objects per group (1 + children).
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Args({40, 50})->Args({400, 50})->Args({40, 500});
+}
+
+int Groups(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+int Children(const benchmark::State& state) { return static_cast<int>(state.range(1)) - 1; }
+
 void BM_SceneLoad_ParseBuildWake(benchmark::State& state) {
-    const std::string text = MakeDocument();
+    const std::string text = MakeDocument(Groups(state), Children(state));
     for (auto _ : state) {
         auto roots = engine::SceneLoader::LoadText(text, "scenes/Bench.json");
         benchmark::DoNotOptimize(roots.data());
         ResetWorld(state);
     }
-    state.counters["objects"] = static_cast<double>(GROUPS * (PER_GROUP + 1));
+    state.counters["objects"] = static_cast<double>(state.range(0) * state.range(1));
     state.counters["kB"] = static_cast<double>(text.size()) / 1024.0;
 }
-BENCHMARK(BM_SceneLoad_ParseBuildWake)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoad_ParseBuildWake)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 void BM_SceneLoad_BuildWake(benchmark::State& state) {
-    const auto document = engine::SceneLoader::Parse(MakeDocument(), "scenes/Bench.json");
+    const auto document = engine::SceneLoader::Parse(MakeDocument(Groups(state), Children(state)), "scenes/Bench.json");
     for (auto _ : state) {
         auto roots = engine::SceneLoader::Load(*document, "scenes/Bench.json");
         benchmark::DoNotOptimize(roots.data());
         ResetWorld(state);
     }
+    state.counters["objects"] = static_cast<double>(state.range(0) * state.range(1));
 }
-BENCHMARK(BM_SceneLoad_BuildWake)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoad_BuildWake)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 void BM_SceneLoad_Parse(benchmark::State& state) {
-    const std::string text = MakeDocument();
+    const std::string text = MakeDocument(40, 49);
     for (auto _ : state) {
         auto document = engine::SceneLoader::Parse(text, "scenes/Bench.json");
         benchmark::DoNotOptimize(document.get());

@@ -15,6 +15,7 @@ cases=(
   "2|--frames needs a number of frames (0 or more), not '-5'|--frames -5"
   "2|--size needs WIDTHxHEIGHT between 64 and 8192, not 'abc'|--size abc"
   "2|--seed needs a whole number, not 'x'|--seed x"
+  "2|--renderer needs software, accelerated or auto, not 'fast'|--renderer fast"
   "2|missing value after --frames|--headless --frames"
   "2|missing value after --data-dir|--data-dir --headless"
   "2|--script: '$work/a-folder' is not a file|--headless --script $work/a-folder"

@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
     app.windowTitle = "Kelvaro Viewer";
     app.firstScene = "Demo";
     app.summary = "Shows the engine's demo (Demo) and the figure sheets (FigureSheet, AnimationSheet).";
+    app.rendererVariable = "KELVARO_RENDERER";
     return engine::RunApplication(argc, argv, app);
 }

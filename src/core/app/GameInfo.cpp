@@ -17,6 +17,7 @@ engine::AppInfo GameInfo() {
     app.windowTitle = "Kelvaro";
     app.firstScene = SceneNames::Init;
     app.summary = "Kelvaro: a police station to explore, for children of three to six.";
+    app.rendererVariable = "KELVARO_RENDERER";
     return app;
 }
 

@@ -14,6 +14,7 @@ struct AppInfo {
     std::string windowTitle = "Engine";
     std::string firstScene;               // opened when --scene names none
     std::string summary;                  // one line under the usage text: what the program is
+    std::string rendererVariable;         // the environment variable that stands in for --renderer ("" = none)
 };
 
 }  // namespace engine

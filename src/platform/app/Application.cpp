@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/Backend.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/Platform.h"
 #include "platform/app/MonkeyDriver.h"
 #include "platform/app/ScriptDriver.h"
@@ -79,6 +80,11 @@ bool Application::Start() {
     options.width = _commandLine.width;
     options.height = _commandLine.height;
     options.title = _app.windowTitle;
+    const RendererChoice renderer =
+        ChooseRendererMode(_commandLine.renderer, _app.rendererVariable,
+                           _app.rendererVariable.empty() ? nullptr : SDL_getenv(_app.rendererVariable.c_str()));
+    if (!renderer.problem.empty()) Log::Warning("[Application] {0}", renderer.problem);
+    options.renderer = renderer.mode;
     _backend = Backend::Create(options);
     if (!_backend) {
         Log::Error("[Application] No display could be opened; the game cannot start");
@@ -87,6 +93,10 @@ bool Application::Start() {
     _backend->onFocusChanged.Subscribe([this](bool focused) { OnPauseChanged(!focused); });
     _backend->onBackgroundChanged.Subscribe([this](bool background) { OnPauseChanged(background); });
     Input::Attach(*_backend);
+#ifndef __EMSCRIPTEN__
+    // The browser calls each frame when the display wants one; elsewhere the loop keeps the pace.
+    if (!_backend->isHeadless()) _pacer = std::make_unique<FramePacer>(_backend->vsync(), _backend->refreshRate());
+#endif
 
     AudioDevice::Get().Open(_commandLine.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Sound);
     PreferenceStore::Shared().Open(_commandLine.dataDir.empty()
@@ -123,7 +133,24 @@ void Application::OnPauseChanged(bool paused) {
     AudioDevice::Get().SetGlobalPause(_paused);
 }
 
+void Application::Pace(std::uint64_t frameStart) {
+    if (!_pacer) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const bool trusted = _pacer->trustsVsync();
+    _pacer->SetRefreshRate(_backend->refreshRate());
+    const double wait = _pacer->AfterFrame(static_cast<double>(frameStart) / frequency,
+                                           static_cast<double>(SDL_GetPerformanceCounter()) / frequency);
+    if (trusted && !_pacer->trustsVsync()) {
+        Log::Info("[Application] Frames are shown without waiting for the display; keeping its pace of {0} Hz",
+                  _backend->refreshRate() > 0 ? _backend->refreshRate() : static_cast<int>(FramePacer::DEFAULT_REFRESH_HZ));
+    }
+    // Whole milliseconds, rounded down: a frame a little early is better than one a little late.
+    const auto milliseconds = static_cast<Uint32>(wait * 1000.0);
+    if (milliseconds > 0) SDL_Delay(milliseconds);
+}
+
 bool Application::RunOneFrame() {
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
     _backend->PollEvents();
     if (_backend->quitRequested() || g_quitRequested) return false;
     if (_commandLine.frames && _frames >= *_commandLine.frames) return false;
@@ -157,6 +184,7 @@ bool Application::RunOneFrame() {
     }
     World::Get().RunFrame(delta);
     SaturatingIncrement(_frames);
+    Pace(frameStart);
     return true;
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class Backend;
 class MonkeyDriver;
+class FramePacer;
 class ScriptDriver;
 
 class Application {
@@ -52,12 +53,15 @@ public:
 
 private:
     void OnPauseChanged(bool paused);
+    // Sleeps out what is left of the display's refresh after a windowed frame.
+    void Pace(std::uint64_t frameStart);
 
     CommandLine _commandLine;
     AppInfo _app;
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<ScriptDriver> _script;
     std::unique_ptr<MonkeyDriver> _monkey;
+    std::unique_ptr<FramePacer> _pacer;  // null when headless: those frames run as fast as they can
     std::int64_t _frames = 0;
     std::uint64_t _lastTicks = 0;
     bool _paused = false;

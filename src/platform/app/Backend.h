@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/RendererChoice.h"
 #include "platform/object/Signal.h"
 
 struct SDL_Renderer;
@@ -32,6 +33,8 @@ struct BackendOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // Window only: which renderer draws it (headless always draws in software, into memory).
+    RendererMode renderer = RendererMode::Auto;
     std::string title = "Kelvaro";
     // Headless only: pixels per window point, to stand in for a HiDPI display.
     float pixelDensity = 1.0f;
@@ -58,6 +61,11 @@ public:
     // Full screen on the desktop (F11 toggles it); nothing headless.
     virtual void SetFullscreen(bool fullscreen) { (void)fullscreen; }
     virtual bool fullscreen() const { return false; }
+
+    // True when presenting a frame waits for the display, so the loop need not wait itself.
+    virtual bool vsync() const { return false; }
+    // The display's refresh rate in Hz; 0 when unknown or when there is no display.
+    virtual int refreshRate() const { return 0; }
 
     // Writes the last drawn frame as PNG; false (with a log line) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -23,7 +23,8 @@ std::optional<T> ParseNumber(const std::string& text) {
 std::string CommandLine::Usage(const AppInfo& app) {
     std::string text = "usage: " + app.executable +
                        " [--help] [--headless] [--fullscreen] [--frames N] [--seed N] [--data-dir DIR]"
-                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME] [--safe-area L,T,R,B] [--monkey SECONDS]\n";
+                       " [--size WxH] [--lang CODE] [--script FILE] [--scene NAME] [--safe-area L,T,R,B]"
+                       " [--monkey SECONDS] [--renderer software|accelerated|auto]\n";
     if (!app.summary.empty()) text += app.summary + "\n";
     text +=
         "  --help            print this text and exit\n"
@@ -40,6 +41,11 @@ std::string CommandLine::Usage(const AppInfo& app) {
         "                    any error line fails the run (exit code 4)\n"
         "  --scene NAME      start in this scene";
     if (!app.firstScene.empty()) text += " instead of \"" + app.firstScene + "\"";
+    text += "\n";
+    text +=
+        "  --renderer MODE   what draws the window: software, accelerated or auto (the default: software\n"
+        "                    where the only OpenGL draws on the processor)";
+    if (!app.rendererVariable.empty()) text += "; " + app.rendererVariable + " does the same";
     text += "\n";
     return text;
 }
@@ -62,7 +68,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = a == "--frames" || a == "--seed" || a == "--data-dir" || a == "--size" ||
                                 a == "--lang" || a == "--script" || a == "--scene" || a == "--safe-area" ||
-                                a == "--monkey";
+                                a == "--monkey" || a == "--renderer";
         if (!takesValue) {
             cl.errors.push_back("unknown argument '" + a + "'");
             continue;
@@ -90,6 +96,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             } else {
                 cl.errors.push_back("--size needs WIDTHxHEIGHT between 64 and 8192, not '" + v + "'");
             }
+        } else if (a == "--renderer") {
+            cl.renderer = ParseRendererMode(v);
+            if (!cl.renderer) cl.errors.push_back("--renderer needs software, accelerated or auto, not '" + v + "'");
         } else if (v.empty()) {
             cl.errors.push_back(a + " needs a value, not an empty text");
         } else if (a == "--safe-area") {

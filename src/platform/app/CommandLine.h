@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/RendererChoice.h"
+
 namespace engine {
 
 struct AppInfo;
@@ -29,6 +31,7 @@ struct CommandLine {
     std::string scene;                   // --scene NAME: the first scene ("" = the program's own)
     std::optional<float> monkey;         // --monkey SECONDS: touch at random for that long, then quit
     std::optional<std::array<float, 4>> safeArea;  // --safe-area L,T,R,B: simulated insets in window points
+    std::optional<RendererMode> renderer;  // --renderer MODE: what draws the window (unset = auto)
     std::vector<std::string> errors;     // one line per argument that could not be used
 
     static CommandLine Parse(const std::vector<std::string>& args);

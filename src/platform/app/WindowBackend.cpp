@@ -2,13 +2,67 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/base/Log.h"
 #include "platform/render/RenderSystem.h"
 
 namespace engine {
 namespace {
+
 constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// glGetString and GL_RENDERER, fetched from the driver at run time: the engine links no OpenGL.
+#if defined(_WIN32) && !defined(_WIN64)
+using GetStringFunction = const unsigned char*(__stdcall*)(unsigned int);
+#else
+using GetStringFunction = const unsigned char* (*)(unsigned int);
+#endif
+constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    // The window's pixels go to the display as they are: through a texture, SDL would draw them with
+    // the very OpenGL the software renderer is there to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
+
+// The OpenGL driver's name for itself (GL_RENDERER) when `renderer` draws with OpenGL, else "".
+std::string OpenGlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return {};
+    if (!SDL_GL_GetCurrentContext()) return {};
+    const auto getString = reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// The renderer the mode asks for, or null.
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererMode mode, bool vsync) {
+    if (mode == RendererMode::Software) {
+        Log::Info("[WindowBackend] Drawing in software, as asked");
+        return CreateSoftwareRenderer(window);
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) {
+        Log::Warning("[WindowBackend] No accelerated renderer ({0}); drawing in software", SDL_GetError());
+        return CreateSoftwareRenderer(window);
+    }
+    if (mode == RendererMode::Auto) {
+        const std::string gl = OpenGlRendererName(renderer);
+        if (IsSoftwareOpenGl(gl)) {
+            Log::Info("[WindowBackend] The OpenGL here draws on the processor ({0}); drawing in software, "
+                      "which is faster (--renderer accelerated keeps OpenGL)",
+                      gl);
+            SDL_DestroyRenderer(renderer);
+            return CreateSoftwareRenderer(window);
+        }
+    }
+    return renderer;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const BackendOptions& options) {
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
@@ -52,13 +106,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const BackendOptions& optio
     backend->_fullscreen = options.fullscreen;
     SDL_SetWindowMinimumSize(backend->_window, MIN_WIDTH, MIN_HEIGHT);
 
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer) {
-        Log::Warning("[WindowBackend] No accelerated renderer ({0}); drawing in software", SDL_GetError());
-        renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_SOFTWARE);
-        backend->_software = true;
-    }
+    SDL_Renderer* renderer = CreateRenderer(backend->_window, options.renderer, options.vsync);
     if (!renderer) {
         Log::Error("[WindowBackend] Cannot make a renderer: {0}", SDL_GetError());
         return nullptr;
@@ -66,10 +114,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const BackendOptions& optio
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         backend->_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        Log::Info("[WindowBackend] Drawing with the {0} renderer", info.name ? info.name : "unnamed");
+        // The software renderer says it keeps in step, yet shows each frame at once.
+        backend->_vsync = !backend->_software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info("[WindowBackend] Drawing with the {0} renderer{1}", info.name ? info.name : "unnamed",
+                  backend->_vsync ? ", in step with the display" : "");
     }
     backend->AttachRenderer(renderer);
     backend->RefreshSizes();
+    backend->RefreshRate();
     return backend;
 }
 
@@ -89,6 +141,14 @@ void WindowBackend::RefreshSizes() {
     PixelSize drawable;
     if (!renderer() || SDL_GetRendererOutputSize(renderer(), &drawable.width, &drawable.height) != 0) drawable = window;
     UpdateSizes(drawable, window);
+}
+
+void WindowBackend::RefreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    _refreshRate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 0;
 }
 
 void WindowBackend::SetFullscreen(bool fullscreen) {
@@ -116,9 +176,12 @@ void WindowBackend::HandleEvent(const SDL_Event& event) {
         AttachRenderer(r);
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                RefreshRate();
+                RefreshSizes();
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED: RefreshSizes(); break;
             default: break;

@@ -1,7 +1,8 @@
 #pragma once
 // WindowBackend: the desktop window. Resizable, HiDPI-aware (the drawable's pixels may outnumber
 // the window's points), full screen at start or toggled by F11, drawn by an accelerated renderer
-// with vsync, or by the software renderer where no accelerated one is available.
+// with vsync, or by the software renderer: when asked for, where no accelerated one is available,
+// or where the accelerated one is an OpenGL that draws on the processor.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // The frame after this call is written: a window's picture is gone once it is shown.
     bool SaveScreenshot(const std::string& path) override;
 
+    bool vsync() const override { return _vsync; }
+    int refreshRate() const override { return _refreshRate; }
+
     SDL_Window* window() const { return _window; }
     bool isSoftware() const { return _software; }
 
@@ -36,10 +40,13 @@ protected:
 private:
     WindowBackend() = default;
     void RefreshSizes();
+    void RefreshRate();
 
     SDL_Window* _window = nullptr;
     bool _fullscreen = false;
     bool _software = false;
+    bool _vsync = false;
+    int _refreshRate = 0;
     bool _sdlStarted = false;
 };
 

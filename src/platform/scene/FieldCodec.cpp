@@ -10,7 +10,7 @@
 namespace engine {
 
 FieldReadContext::FieldReadContext(std::string file, const std::vector<GameObject*>* roots)
-    : _file(std::move(file)), _roots(roots) {}
+    : _file(std::move(file)), _index(roots) {}
 
 bool FieldReadContext::Fail(std::string_view message) {
     ++_failures;
@@ -46,18 +46,7 @@ void FieldReadContext::Pop() {
     _marks.pop_back();
 }
 
-GameObject* FieldReadContext::FindObject(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    if (path.empty() || !_roots) return nullptr;
-    const auto slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    for (GameObject* root : *_roots) {
-        if (!root || root->IsBeingDestroyed() || root->name() != first) continue;
-        if (slash == std::string_view::npos) return root;
-        if (Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
-    }
-    return nullptr;
-}
+GameObject* FieldReadContext::FindObject(std::string_view path) { return _index.Find(path); }
 
 Component* FieldReadContext::FindComponent(const GameObject* object, const TypeInfo& type) {
     if (!object) return nullptr;

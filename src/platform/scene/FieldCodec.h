@@ -28,6 +28,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/FieldValue.h"
+#include "platform/scene/ObjectPathIndex.h"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ public:
     std::size_t failures() const { return _failures; }
 
     // The object at a path of names inside the document ("Canvas/Panel/StartButton"), or null.
-    GameObject* FindObject(std::string_view path) const;
+    // Paths resolve through an index of the document made on the first call.
+    GameObject* FindObject(std::string_view path);
     // The first live component on `object` of the registered type (or of a class derived from it).
     static Component* FindComponent(const GameObject* object, const TypeInfo& type);
 
@@ -58,14 +60,14 @@ public:
     void SetOwner(std::string_view owner);
     const std::string& file() const { return _file; }
     const std::string& objectPath() const { return _objectPath; }
-    void SetRoots(const std::vector<GameObject*>* roots) { _roots = roots; }
+    void SetRoots(const std::vector<GameObject*>* roots) { _index = ObjectPathIndex(roots); }
 
 private:
     std::string _file;
     std::string _objectPath;
     std::string _fieldPath;
     std::vector<std::size_t> _marks;
-    const std::vector<GameObject*>* _roots;
+    ObjectPathIndex _index;
     std::size_t _failures = 0;
 };
 

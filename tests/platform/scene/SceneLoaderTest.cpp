@@ -262,6 +262,50 @@ TEST_F(SceneLoaderTest, SurvivesTruncatedAndMangledDocuments) {
     EXPECT_TRUE(log.Contains("scenes/Deeper.json: nested deeper than 512 levels")) << LogText();
 }
 
+TEST_F(SceneLoaderTest, PathsResolveLikeAWalkByNamesThroughRepeatedNames) {
+    // Two roots and two siblings share names; the walk takes the first of a name that leads on.
+    const std::string objects = R"(
+        {"name": "Room", "children": [{"name": "Desk", "children": [{"name": "Drawer"}]}, {"name": "Desk", "children": [{"name": "Key"}]}]},
+        {"name": "Room", "children": [{"name": "Lamp"}, {"name": "Desk", "children": [{"name": "Safe"}]}]})";
+    const struct {
+        const char* path;
+        std::vector<std::size_t> expected;  // root index, then child indices; empty: not found
+    } cases[] = {
+        {"Room", {0}},
+        {"Room/Desk", {0, 0}},
+        {"/Room/Desk/Drawer", {0, 0, 0}},
+        {"Room/Lamp", {1, 0}},
+        {"Room/Desk/Safe", {1, 1, 0}},
+        // The first Desk has no Key, and the walk tries no second Desk under the same room.
+        {"Room/Desk/Key", {}},
+        {"Room/Chair", {}},
+        {"Hall", {}},
+        {"Room/Desk/Drawer/Deeper", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        const auto roots = SceneLoader::LoadText(std::string("[") + objects +
+                                                     R"(, {"name": "Probe", "components": [{"type": "SceneProbe",
+                                                     "fields": {"target": ")" + c.path + R"("}}]}])",
+                                                 "scenes/Rooms.json");
+        ASSERT_EQ(roots.size(), 3u);
+        GameObject* target = ProbeAt(roots, "Probe")->target.Get();
+        if (c.expected.empty()) {
+            EXPECT_EQ(target, nullptr);
+            EXPECT_TRUE(log.Contains(std::string("[SceneLoader] scenes/Rooms.json: \"Probe\" SceneProbe.target: no object at \"") +
+                                     c.path + "\""))
+                << LogText();
+        } else {
+            Transform* expected = roots[c.expected[0]]->transform();
+            for (std::size_t i = 1; i < c.expected.size(); ++i) expected = expected->GetChild(c.expected[i]);
+            EXPECT_EQ(target, expected->gameObject());
+            EXPECT_EQ(ErrorCount(), 0u) << LogText();
+        }
+        World::Get().Reset();
+    }
+}
+
 TEST_F(SceneLoaderTest, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
     const auto roots = SceneLoader::LoadText(R"([
         {"name": "Garage", "children": [
