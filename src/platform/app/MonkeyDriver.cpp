@@ -53,27 +53,22 @@ Vector2 MonkeyDriver::RandomTarget() {
     return RandomPoint();
 }
 
+void MonkeyDriver::Press(Vector2 point, float shortest, float longest) {
+    Input::InjectPointerDown(point);
+    _from = _to = point;
+    _gesture = Gesture::Hold;
+    _gestureLength = _random.Range(shortest, longest);
+}
+
 void MonkeyDriver::Begin() {
     ++_actions;
     const std::uint32_t roll = _random.Below(100);
     if (roll < 55) {  // a tap on something that looks touchable
-        const Vector2 p = RandomTarget();
-        Input::InjectPointerDown(p);
-        _from = _to = p;
-        _gesture = Gesture::Hold;
-        _gestureLength = _random.Range(0.03f, 0.12f);
+        Press(RandomTarget(), 0.03f, 0.12f);
     } else if (roll < 70) {  // a tap anywhere
-        const Vector2 p = RandomPoint();
-        Input::InjectPointerDown(p);
-        _from = _to = p;
-        _gesture = Gesture::Hold;
-        _gestureLength = _random.Range(0.03f, 0.12f);
+        Press(RandomPoint(), 0.03f, 0.12f);
     } else if (roll < 80) {  // a long hold
-        const Vector2 p = RandomTarget();
-        Input::InjectPointerDown(p);
-        _from = _to = p;
-        _gesture = Gesture::Hold;
-        _gestureLength = _random.Range(0.4f, 2.0f);
+        Press(RandomTarget(), 0.4f, 2.0f);
     } else if (roll < 96) {  // a swipe or a drag
         _from = RandomPoint();
         _to = RandomPoint();

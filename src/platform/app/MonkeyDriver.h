@@ -34,6 +34,8 @@ private:
     enum class Gesture { None, Hold, Swipe };
 
     void Begin();
+    // Puts a finger down at `point`, to be lifted after a time between the two.
+    void Press(Vector2 point, float shortest, float longest);
     Vector2 RandomPoint();
     // The centre of a random control or touchable object on screen, or a random point.
     Vector2 RandomTarget();
