@@ -2,21 +2,28 @@
 // mirrored to the page's IndexedDB. The first copy back is read before the game starts, so the
 // game finds its saved store; every save and leaving the page copy it out again.
 var KELVARO_STORE_FOLDER = '/store';
-var kelvaroStore = { busy: false, again: false, waiting: [], failures: 0 };
+var kelvaroStore = { lasting: false, busy: false, again: false, waiting: [], failures: 0 };
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir(KELVARO_STORE_FOLDER);
+  // Without IndexedDB (some private windows) the folder stays in memory; the game plays on.
+  var lasting = false;
   try {
-    FS.mount(IDBFS, {}, KELVARO_STORE_FOLDER);
+    lasting = typeof indexedDB !== 'undefined' && !!indexedDB;
+    if (lasting) FS.mount(IDBFS, {}, KELVARO_STORE_FOLDER);
   } catch (e) {
-    console.error('[BrowserStorage] This browser keeps nothing (' + e + '); progress lasts only while the page is open');
+    lasting = false;
+  }
+  kelvaroStore.lasting = lasting;
+  if (!lasting) {
+    err('[BrowserStorage] This browser keeps nothing; progress lasts only while the page is open');
     return;
   }
   // main() waits for every run dependency: the store is read only after this first copy.
   addRunDependency('kelvaro-store');
-  FS.syncfs(true, function (err) {
-    if (err) console.error('[BrowserStorage] The saved store could not be read (' + err + '); the game starts afresh');
+  FS.syncfs(true, function (failure) {
+    if (failure) err('[BrowserStorage] The saved store could not be read (' + failure + '); the game starts afresh');
     removeRunDependency('kelvaro-store');
   });
 });
@@ -29,12 +36,13 @@ function kelvaroStoreSettled() {
 
 // After a save (PreferenceStore::Flush); saves that come while a copy runs are taken by one more.
 Module['kelvaroPersist'] = function () {
+  if (!kelvaroStore.lasting) return;
   if (kelvaroStore.busy) { kelvaroStore.again = true; return; }
   kelvaroStore.busy = true;
-  FS.syncfs(false, function (err) {
-    if (err) {
+  FS.syncfs(false, function (failure) {
+    if (failure) {
       kelvaroStore.failures++;
-      console.error('[BrowserStorage] Could not keep the store (' + err + '); it is kept again at the next save');
+      err('[BrowserStorage] Could not keep the store (' + failure + '); it is kept again at the next save');
     }
     kelvaroStore.busy = false;
     if (kelvaroStore.again) {

@@ -24,7 +24,7 @@ export async function openBrowser(buildDir) {
     args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--disable-default-apps', '--no-first-run', '--disable-domain-reliability',
-           '--metrics-recording-only', '--autoplay-policy=no-user-gesture-required'],
+           '--metrics-recording-only'],
   });
   const outside = [];
   async function newContext(viewport = { width: 1280, height: 720 }, deviceScaleFactor = 1, touch = false) {

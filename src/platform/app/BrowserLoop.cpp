@@ -56,6 +56,7 @@ void RunInBrowser(std::unique_ptr<Application> app) {
 // before this returns: the page may be gone before its next animation frame.
 extern "C" EMSCRIPTEN_KEEPALIVE void kelvaro_page_hidden(int hidden) {
     if (!engine::g_running) return;
+    engine::Log::Info("[BrowserLoop] The page is {0}", hidden ? "hidden: the game pauses" : "shown again");
     if (hidden) {
         engine::PushLifecycle(SDL_APP_WILLENTERBACKGROUND);
         engine::PushLifecycle(SDL_APP_DIDENTERBACKGROUND);
