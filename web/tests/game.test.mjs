@@ -91,6 +91,19 @@ describe('the page at the sizes families use', () => {
   }
 });
 
+test('the canvas follows the window when it is resized or turned', async () => {
+  const context = await browser.newContext({ width: 1280, height: 720 }, 2);
+  const page = await context.newPage();
+  await page.goto(`${browser.url}/kelvaro.html?script=web-idle.txt&seed=1`);
+  await page.waitForFunction(() => window.kelvaro.homeAt !== null, null, { timeout: 120000 });
+  const canvas = () => page.evaluate(() => `${window.Module.canvas.width}x${window.Module.canvas.height}`);
+  assert.equal(await canvas(), '2560x1440');
+  await page.setViewportSize({ width: 600, height: 900 });
+  await page.waitForFunction(() => window.Module.canvas.width === 1200, null, { timeout: 10000 }).catch(() => {});
+  assert.equal(await canvas(), '1200x1800');
+  await context.close();
+});
+
 describe('the player and the page', () => {
   // The settings button's centre on a 1280x720 page (it sits in the top right corner).
   const SETTINGS = { x: 1203, y: 76 };
@@ -99,23 +112,31 @@ describe('the player and the page', () => {
     const page = await context.newPage();
     await page.goto(`${browser.url}/kelvaro.html?script=web-input.txt&seed=1`);
     await page.waitForFunction(() => window.kelvaro.homeAt !== null, null, { timeout: 120000 });
-    await page.waitForTimeout(2500);  // the home screen's entrance
     return page;
   }
+
+  const hasLog = (page, text) => page.evaluate((t) => window.kelvaro.log.some((l) => l.includes(t)), text);
 
   async function waitForLog(page, text) {
     await page.waitForFunction((t) => window.kelvaro.log.some((l) => l.includes(t)), text, { timeout: 60000 });
   }
 
+  // As a player does: again, a moment later, while the screen is still on its way in and waits.
+  async function until(page, text, act) {
+    for (let tries = 0; tries < 30 && !(await hasLog(page, text)); tries++) {
+      await act();
+      await page.waitForTimeout(1000);
+    }
+    assert.ok(await hasLog(page, text), `no log line holds "${text}"`);
+  }
+
   test('a click opens the settings, lets the sound start, and Escape goes back', async () => {
     const context = await browser.newContext();
     const page = await openHome(context);
-    await page.mouse.click(SETTINGS.x, SETTINGS.y);
-    await waitForLog(page, 'Showing screen with id=Settings');
-    await page.waitForTimeout(1500);  // the settings' entrance, during which the back key waits
+    await until(page, 'Showing screen with id=Settings', () => page.mouse.click(SETTINGS.x, SETTINGS.y));
     const sound = await page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext && window.Module.SDL2.audioContext.state);
     assert.equal(sound, 'running', 'the sound did not start on the first click');
-    await page.keyboard.press('Escape');
+    await until(page, 'Hiding screen with id=Settings', () => page.keyboard.press('Escape'));
     await page.waitForFunction(() => window.kelvaro.exitCode !== null, null, { timeout: 60000 });
     assert.equal(await page.evaluate(() => window.kelvaro.exitCode), 0);
     await context.close();
@@ -124,8 +145,7 @@ describe('the player and the page', () => {
   test('a touch opens the settings', async () => {
     const context = await browser.newContext({ width: 1280, height: 720 }, 1, true);
     const page = await openHome(context);
-    await page.touchscreen.tap(SETTINGS.x, SETTINGS.y);
-    await waitForLog(page, 'Showing screen with id=Settings');
+    await until(page, 'Showing screen with id=Settings', () => page.touchscreen.tap(SETTINGS.x, SETTINGS.y));
     await context.close();
   });
 
