@@ -20,7 +20,8 @@ endforeach()
 
 # The fonts, cut down to the characters the game can show, and the scripts the page may run.
 set(KELVARO_WEB_STAGE ${CMAKE_BINARY_DIR}/web-stage)
-file(GLOB KELVARO_WEB_TEXT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*/*.json ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
+file(GLOB_RECURSE KELVARO_WEB_TEXT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json ${CMAKE_SOURCE_DIR}/assets/*.json
+  ${CMAKE_SOURCE_DIR}/src/localization/*.cpp ${CMAKE_SOURCE_DIR}/src/localization/*.h)
 file(GLOB KELVARO_WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.txt ${CMAKE_SOURCE_DIR}/web/scripts/*.txt)
 add_custom_command(
   OUTPUT ${KELVARO_WEB_STAGE}/fonts.stamp

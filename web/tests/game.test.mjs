@@ -21,6 +21,9 @@ after(async () => {
 function assertEnded(run, what) {
   assert.deepEqual(run.errors, [], `${what}: errors in the page`);
   assert.equal(run.exitCode, 0, `${what}: the game ended with ${run.exitCode}\n${run.log.slice(-15).join('\n')}`);
+  // The packed fonts are cut down: every character the game drew must still be in them.
+  const missing = run.log.filter((l) => l.includes('No installed font has the character'));
+  assert.deepEqual(missing, [], `${what}: characters missing from the packed fonts`);
 }
 
 function assertLogHas(run, text) {
@@ -74,13 +77,13 @@ describe('the page at the sizes families use', () => {
   const sizes = [
     { name: 'laptop', width: 1280, height: 720, scale: 1, touch: false },
     { name: 'phone', width: 390, height: 844, scale: 3, touch: true },
-    { name: 'tablet', width: 1024, height: 768, scale: 1, touch: true },
+    { name: 'tablet', width: 1024, height: 768, scale: 1, touch: true, lang: 'ja' },
   ];
   for (const s of sizes) {
-    test(`home and settings fill a ${s.width}x${s.height} ${s.name} at ${s.scale}x`, async () => {
+    test(`home and settings fill a ${s.width}x${s.height} ${s.name} at ${s.scale}x${s.lang ? ' in ' + s.lang : ''}`, async () => {
       const context = await browser.newContext({ width: s.width, height: s.height }, s.scale, s.touch);
       const page = await context.newPage();
-      const run = await playPage(page, browser.url, 'script=web-screens.txt&seed=1');
+      const run = await playPage(page, browser.url, `script=web-screens.txt&seed=1${s.lang ? '&lang=' + s.lang : ''}`);
       assertEnded(run, s.name);
       const w = s.width * s.scale;
       const h = s.height * s.scale;
