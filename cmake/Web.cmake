@@ -12,8 +12,9 @@ endforeach()
 # Programs that would never run in a page are not built.
 set_target_properties(kelvaro_viewer PROPERTIES EXCLUDE_FROM_ALL ON)
 
-# The game's code reports unreadable data by exceptions it catches itself; a routine that awaits
-# another hands over to it by a tail call (symmetric transfer), which WebAssembly has as a feature.
+# The game's code reports unreadable data by exceptions it catches itself. A routine that awaits
+# another hands over to it by a tail call (symmetric transfer), which WebAssembly has as a feature;
+# ordinary calls must not become tail calls, which lose arguments passed by value (docs/web.md).
 foreach(target kelvaro_engine kelvaro_game kelvaro)
   target_compile_options(${target} PRIVATE -fexceptions -mtail-call -fno-optimize-sibling-calls)
 endforeach()

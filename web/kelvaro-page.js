@@ -37,7 +37,8 @@
     onAbort: function (what) { line('[Page] The game stopped: ' + what); page.exitCode = -1; }
   };
 
-  // Browsers keep sound off until the player touches the page.
+  // Browsers keep sound off until the player touches the page (SDL's audio asks for the same on a
+  // few kinds of input; this covers every first touch, click or key).
   function unlockSound() {
     var sdl = Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();

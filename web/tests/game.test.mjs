@@ -136,6 +136,8 @@ describe('the player and the page', () => {
   test('a click opens the settings, lets the sound start, and Escape goes back', async () => {
     const context = await browser.newContext();
     const page = await openHome(context);
+    // Headless chromium lets sound start at once; a tablet's browser holds it as here until a touch.
+    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
     await until(page, 'Showing screen with id=Settings', () => page.mouse.click(SETTINGS.x, SETTINGS.y));
     const sound = await page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext && window.Module.SDL2.audioContext.state);
     assert.equal(sound, 'running', 'the sound did not start on the first click');
