@@ -12,9 +12,10 @@
   var seed = params.get('seed');
   if (seed && /^[0-9]+$/.test(seed)) args.push('--seed', seed);
 
-  var page = window.kelvaro = { log: [], exitCode: null, started: performance.now(), homeAt: null };
+  var page = window.kelvaro = { log: [], exitCode: null, firstLineAt: null, homeAt: null };
   function line(text) {
     page.log.push(text);
+    if (page.firstLineAt === null) page.firstLineAt = performance.now();
     if (page.homeAt === null && text.indexOf('[HomeMediator::OnRegister]') >= 0) page.homeAt = performance.now();
     console.log(text);
   }
