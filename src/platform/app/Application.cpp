@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/Backend.h"
+#include "platform/app/BrowserLoop.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/Platform.h"
 #include "platform/app/MonkeyDriver.h"
@@ -163,7 +164,9 @@ bool Application::RunOneFrame() {
 
     if (_paused || _backend->paused()) {
         // The game clock stands still; wait for the window to come back without spinning.
-        SDL_Delay(50);
+#ifndef __EMSCRIPTEN__
+        SDL_Delay(50);  // (a browser waits between animation frames on its own; a delay would block it)
+#endif
         return true;
     }
     if (_script) {
@@ -240,6 +243,10 @@ int RunApplication(int argc, char** argv, const AppInfo& info) {
         std::fputs(CommandLine::Usage(info).c_str(), stderr);
         return CommandLine::EXIT_USAGE_ERROR;
     }
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(std::make_unique<Application>(commandLine, info));
+    return 0;
+#else
     Application app(commandLine, info);
     if (!app.Start()) {
         if (app.exitCode() == 0) app.SetExitCode(1);
@@ -248,6 +255,7 @@ int RunApplication(int argc, char** argv, const AppInfo& info) {
     while (app.RunOneFrame()) {
     }
     return app.Shutdown();
+#endif
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/storage/BrowserStorage.h"
 #include "platform/storage/StorageFileSystem.h"
 
 #ifdef _WIN32
@@ -269,6 +270,7 @@ bool PreferenceStore::Flush() {
     }
     _dirty = false;
     _failureLogged = false;
+    BrowserStorage::Persist();
     return true;
 }
 

@@ -295,7 +295,7 @@ void RoutineScheduler::End(RoutineState* s) {
     _active[s->entry].waiting = false;
     // Destructors of the routine's locals and of the predicate's captures may run game code,
     // which finds this routine already ending.
-    const Routine::Handle root = std::exchange(s->root, nullptr);
+    Routine::Handle root = std::exchange(s->root, nullptr);
     s->leaf = nullptr;
     s->predicate = nullptr;
     if (root) root.destroy();
