@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 #include "platform/app/AppInfo.h"
 
@@ -114,10 +116,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (count == 4 && at == v.size() + 1) cl.safeArea = insets;
             else cl.errors.push_back("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in window points (0 or more), not '" + v + "'");
         } else if (a == "--monkey") {
+            // Not from_chars: the browser build's standard library has none for floating point.
+            std::istringstream in(v);
+            in.imbue(std::locale::classic());
             float seconds = 0.0f;
-            const char* end = v.data() + v.size();
-            auto [ptr, ec] = std::from_chars(v.data(), end, seconds);
-            if (ec == std::errc{} && ptr == end && std::isfinite(seconds) && seconds > 0.0f) cl.monkey = seconds;
+            in >> seconds;
+            if (!in.fail() && in.eof() && std::isfinite(seconds) && seconds > 0.0f) cl.monkey = seconds;
             else cl.errors.push_back("--monkey needs a number of seconds above 0, not '" + v + "'");
         } else if (a == "--data-dir") {
             cl.dataDir = v;
