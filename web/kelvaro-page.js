@@ -48,6 +48,14 @@
     window.addEventListener(type, unlockSound, { capture: true, passive: true });
   });
 
+  // The browser's back (a gesture, a button) is the game's back key: one extra history entry stands
+  // in front of the page, and is put back each time the back step takes it.
+  history.pushState({ kelvaro: true }, '');
+  window.addEventListener('popstate', function () {
+    history.pushState({ kelvaro: true }, '');
+    if (Module._kelvaro_browser_back) Module._kelvaro_browser_back();
+  });
+
   // Hidden or left: the game pauses and saves, as when a desktop window loses focus.
   function tellHidden(hidden) {
     if (Module._kelvaro_page_hidden) Module._kelvaro_page_hidden(hidden ? 1 : 0);

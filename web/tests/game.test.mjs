@@ -147,6 +147,22 @@ describe('the player and the page', () => {
     await context.close();
   });
 
+  test("the browser's back closes the settings and never leaves the page", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`${browser.url}/kelvaro.html?script=web-idle.txt&seed=1`);
+    await page.waitForFunction(() => window.kelvaro.homeAt !== null, null, { timeout: 120000 });
+    const address = page.url();
+    await until(page, 'Showing screen with id=Settings', () => page.mouse.click(SETTINGS.x, SETTINGS.y));
+    await page.waitForTimeout(1500);  // the settings are in, and the back key's guard time is over
+    await page.evaluate(() => history.back());
+    await waitForLog(page, 'Hiding screen with id=Settings');
+    await page.waitForTimeout(500);
+    assert.equal(page.url(), address, 'the back step left the page');
+    assert.equal(await page.evaluate(() => window.kelvaro.exitCode), null, 'the game ended');
+    await context.close();
+  });
+
   test('a touch opens the settings', async () => {
     const context = await browser.newContext({ width: 1280, height: 720 }, 1, true);
     const page = await openHome(context);

@@ -7,6 +7,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kelvaro_page_hidden(int hidden) {
         engine::PushLifecycle(SDL_APP_WILLENTERFOREGROUND);
         engine::PushLifecycle(SDL_APP_DIDENTERFOREGROUND);
     }
+}
+
+// Called by the page when the browser's own back (a gesture, a button) is used: it is the game's
+// back key, and never a way off the page in the middle of a game.
+extern "C" EMSCRIPTEN_KEEPALIVE void kelvaro_browser_back() {
+    if (!engine::g_running) return;
+    engine::Input::InjectBackKey();
 }
 
 #endif

@@ -56,16 +56,13 @@ void HomeView::DebugSwitchTo(std::string sceneName) {
     });
 }
 
-ENGINE_REGISTER_COMPONENT(HomeView, [](auto& type) {
-    type.Field("tutorialLockedItems", &HomeView::tutorialLockedItems)
-        .Field("content", &HomeView::content)
-        .Method("OnStart", &HomeView::OnStart)
-        .Method("OnSettings", &HomeView::OnSettings)
-        .Method("OnParentArea", &HomeView::OnParentArea)
-        .Method("OnRewards", &HomeView::OnRewards);
+namespace {
+
+// The developer shortcuts lead straight into a mission scene with nothing selected for it, so
+// only a developer's build lets a scene bind them.
+template <class Type>
+void DescribeDeveloperShortcuts([[maybe_unused]] Type& type) {
 #ifndef NDEBUG
-    // The developer shortcuts lead straight into a mission scene with nothing selected for it, so
-    // only a developer's build lets a scene bind them.
     type.Method("TestChaseOnFoot", &HomeView::TestChaseOnFoot)
         .Method("TestSpotTheBurglar", &HomeView::TestSpotTheBurglar)
         .Method("TestWanted", &HomeView::TestWanted)
@@ -73,6 +70,18 @@ ENGINE_REGISTER_COMPONENT(HomeView, [](auto& type) {
         .Method("TestPatrol", &HomeView::TestPatrol)
         .Method("TestMissionAccident", &HomeView::TestMissionAccident);
 #endif
+}
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(HomeView, [](auto& type) {
+    type.Field("tutorialLockedItems", &HomeView::tutorialLockedItems)
+        .Field("content", &HomeView::content)
+        .Method("OnStart", &HomeView::OnStart)
+        .Method("OnSettings", &HomeView::OnSettings)
+        .Method("OnParentArea", &HomeView::OnParentArea)
+        .Method("OnRewards", &HomeView::OnRewards);
+    DescribeDeveloperShortcuts(type);
 });
 
 }  // namespace kelvaro
