@@ -59,6 +59,8 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& name) {
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         Command c{number, line.substr(first), SplitWords(line)};
+        // A line of other blanks (a vertical tab, a form feed) has no command either.
+        if (c.words.empty()) continue;
         bool known = false;
         for (const char* k : KNOWN) known = known || c.words[0] == k;
         if (!known) {

@@ -17,6 +17,17 @@ using nlohmann::json;
 constexpr int MAX_TEMPLATE_DEPTH = 8;
 // Deeper trees are no real scene; the limit keeps a hostile document from exhausting the stack.
 constexpr std::size_t MAX_TREE_DEPTH = 200;
+// More objects in one load are no real scene either (the game's have a few hundred): a template
+// that holds itself several times would otherwise multiply at every level down to the depth limit.
+constexpr std::size_t MAX_OBJECTS = 10000;
+
+// What one load, its templates' included, has used of the limits, and which it has reported: each
+// is reported once, as a template that holds itself would meet it at every branch.
+struct LoadLimits {
+    std::size_t objects = 0;
+    bool objectsReported = false;
+    bool depthReported = false;
+};
 
 constexpr std::string_view OBJECT_KEYS[] = {"name",     "tag",    "active",   "transform", "components",
                                             "children", "prefab", "overrides"};
@@ -39,8 +50,8 @@ bool IsKnown(std::string_view key, const std::string_view (&keys)[N]) {
 
 class DocumentBuilder {
 public:
-    DocumentBuilder(std::string file, Transform* parent, int depth)
-        : _ctx(std::move(file), &_roots), _parent(parent), _depth(depth) {}
+    DocumentBuilder(std::string file, Transform* parent, int depth, LoadLimits& limits)
+        : _ctx(std::move(file), &_roots), _parent(parent), _depth(depth), _limits(limits) {}
 
     // Creates every object and component (first pass), then sets the fields (second pass), so
     // that references may point anywhere in the document.
@@ -113,6 +124,7 @@ private:
             if (!object) return nullptr;
             if (hasName) object->SetName(name);
         } else {
+            if (!Spend(indexPath())) return nullptr;
             object = GameObject::Create(name, parent);
         }
         if (parent == _parent) {
@@ -152,14 +164,32 @@ private:
         return object;
     }
 
+    // One object more for the load; false (logged once) when it has made as many as it may.
+    bool Spend(const std::string& where) {
+        if (_limits.objects < MAX_OBJECTS) {
+            ++_limits.objects;
+            return true;
+        }
+        if (!_limits.objectsReported) {
+            Fail(where, "", "more than " + std::to_string(MAX_OBJECTS) +
+                                " objects in one load (does a template hold itself?); the rest are left out");
+        }
+        _limits.objectsReported = true;
+        return false;
+    }
+
     GameObject* CreateInstance(const json& prefab, Transform* parent, const std::string& where) {
         if (!prefab.is_string()) {
             Fail(where, "prefab", "expected a template path \"Prefabs/...\"");
             return nullptr;
         }
         const std::string prefabPath = prefab.get<std::string>();
+        if (_limits.objectsReported) return nullptr;
         if (_depth >= MAX_TEMPLATE_DEPTH) {
-            Fail(where, "prefab", "\"" + prefabPath + "\" nests too deep (does it contain itself?)");
+            if (!_limits.depthReported) {
+                Fail(where, "prefab", "\"" + prefabPath + "\" nests too deep (does it contain itself?)");
+            }
+            _limits.depthReported = true;
             return nullptr;
         }
         bool missing = false;
@@ -168,10 +198,10 @@ private:
             Fail(where, "prefab", missing ? "missing prefab \"" + prefabPath + "\"" : "prefab \"" + prefabPath + "\" could not be read");
             return nullptr;
         }
-        DocumentBuilder nested(handle->file(), parent, _depth + 1);
+        DocumentBuilder nested(handle->file(), parent, _depth + 1, _limits);
         const std::vector<GameObject*> roots = nested.Build(handle->document(), true);
         if (roots.empty()) {
-            Fail(where, "prefab", "prefab \"" + prefabPath + "\" has no object");
+            if (!_limits.objectsReported) Fail(where, "prefab", "prefab \"" + prefabPath + "\" has no object");
             return nullptr;
         }
         Resources::TrackInstance(roots.front(), handle);
@@ -311,6 +341,7 @@ private:
     FieldReadContext _ctx;
     Transform* _parent;
     int _depth;
+    LoadLimits& _limits;
     std::vector<PendingFields> _pending;
 };
 
@@ -327,7 +358,8 @@ std::shared_ptr<const nlohmann::json> SceneLoader::Parse(std::string_view text, 
 }
 
 std::vector<GameObject*> SceneLoader::Build(const nlohmann::json& document, std::string_view file, Transform* parent) {
-    DocumentBuilder builder(std::string(file), parent, 0);
+    LoadLimits limits;
+    DocumentBuilder builder(std::string(file), parent, 0, limits);
     return builder.Build(document, false);
 }
 
@@ -350,7 +382,8 @@ std::vector<GameObject*> SceneLoader::LoadText(std::string_view text, std::strin
 
 GameObject* SceneLoader::BuildTemplate(const TemplateHandle& handle, Transform* parent) {
     if (!handle) return nullptr;
-    DocumentBuilder builder(handle->file(), parent, 1);
+    LoadLimits limits;
+    DocumentBuilder builder(handle->file(), parent, 1, limits);
     const std::vector<GameObject*> roots = builder.Build(handle->document(), true);
     if (roots.empty()) return nullptr;
     Resources::TrackInstance(roots.front(), handle);

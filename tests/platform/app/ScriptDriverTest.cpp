@@ -40,6 +40,7 @@ TEST_F(ScriptDriverTest, WaitsAndExpectationsPassOrFailAsTheLogSays) {
     const Case cases[] = {
         {"wait 0.2\nquit\n", ScriptDriver::Status::Finished, ""},
         {"# only a comment\n", ScriptDriver::Status::Finished, ""},
+        {"\v\n \f \nquit\n", ScriptDriver::Status::Finished, ""},
         {"wait-log [Probe] ready 1\n", ScriptDriver::Status::Finished, ""},
         {"wait-log [Probe] never 0.5\n", ScriptDriver::Status::Failed, "no such log line in time"},
         {"expect-log [Nobody] said this\n", ScriptDriver::Status::Failed, "no log line holds this text"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "SceneTestSupport.h"
@@ -372,6 +373,24 @@ TEST_F(SceneLoaderTest, PrefabFaultsNameTheirOwnFile) {
         << LogText();
     EXPECT_EQ(At(roots, "Broken"), nullptr);
     EXPECT_EQ(ErrorCount(), 4u) << LogText();
+}
+
+TEST_F(SceneLoaderTest, ATemplateHoldingItselfManyTimesStopsAtAnObjectLimit) {
+    // Six copies of itself at every level would be 6^8 objects by the depth limit alone.
+    const auto roots = SceneLoader::LoadText(R"([{"name": "Swarm", "prefab": "Prefabs/Test/Swarm"}])", "scenes/Swarm.json");
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_NE(At(roots, "Swarm/S0/S0/S0/S0/S0/S0/S0"), nullptr);
+    std::size_t objects = 0;
+    const std::function<void(Transform*)> count = [&](Transform* t) {
+        ++objects;
+        for (std::size_t i = 0; i < t->childCount(); ++i) count(t->GetChild(i));
+    };
+    count(roots.front()->transform());
+    EXPECT_EQ(objects, 10000u);
+    // Each limit it meets is one line, however many branches meet it.
+    EXPECT_EQ(ErrorCount(), 2u) << LogText();
+    EXPECT_EQ(log.Count("nests too deep"), 1u) << LogText();
+    EXPECT_TRUE(log.Contains("Prefabs/Test/Swarm.json: \"[0]\": more than 10000 objects in one load")) << LogText();
 }
 
 }  // namespace
