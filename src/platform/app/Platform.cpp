@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/base/Log.h"
@@ -44,7 +45,14 @@ SystemLanguage Platform::LanguageFromLocale(std::string_view language, std::stri
     if (code.size() < 2 || code.size() > 3 || !std::isalpha(static_cast<unsigned char>(code[0]))) return result;
     result.language = code;
     if (code != "zh") return result;
-    const std::string region = Lower(country);
+    // The region is the country given apart or, as in "zh-TW" (a --lang code), a two-letter part
+    // of the locale itself.
+    std::string region = Lower(country);
+    for (std::size_t at = 0; region.empty() && at < rest.size();) {
+        const std::size_t end = std::min(rest.find_first_of("-_", at), rest.size());
+        if (end - at == 2 && std::isalpha(static_cast<unsigned char>(rest[at]))) region = rest.substr(at, 2);
+        at = end + 1;
+    }
     if (rest.rfind("hant", 0) == 0) result.script = "Hant";
     else if (rest.rfind("hans", 0) == 0) result.script = "Hans";
     else if (region == "tw" || region == "hk" || region == "mo") result.script = "Hant";

@@ -35,7 +35,16 @@ void UITransitionMediator::OnRegister() {
 }
 
 void UITransitionMediator::Show() {
-    if (_state == State::Shown) return;
+    if (_state == State::Shown) {
+        // During a running hide the action runs when the hide ends. With the cover simply up,
+        // nothing would run it: kept, it would run later against a scene that is gone, or load
+        // a second one.
+        if (!_hiding && uiState->continueAction) {
+            LOG("Show").Warning("The cover is up already; the continue action of this show is dropped");
+            uiState->continueAction = nullptr;
+        }
+        return;
+    }
     LOG("Show").Info("Showing UI transition");
     if (UITransitionView* v = view.Get()) v->Show();
     audioService->PlayEffect(AudioId::UITransitionIn);
@@ -44,6 +53,7 @@ void UITransitionMediator::Show() {
 void UITransitionMediator::Hide() {
     if (_state == State::Hidden) return;
     LOG("Hide").Info("Hiding UI transition");
+    _hiding = true;
     if (UITransitionView* v = view.Get()) v->Hide();
     audioService->PlayEffect(AudioId::UITransitionOut);
 }
@@ -55,6 +65,7 @@ void UITransitionMediator::OnShown() {
 
 void UITransitionMediator::OnHidden() {
     _state = State::Hidden;
+    _hiding = false;
     ExecuteContinueAction();
 }
 

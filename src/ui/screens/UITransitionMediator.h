@@ -31,6 +31,7 @@ private:
     void ExecuteContinueAction();
 
     State _state = State::None;
+    bool _hiding = false;  // a hide has started and not ended
 };
 
 }  // namespace kelvaro

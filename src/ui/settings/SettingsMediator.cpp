@@ -40,8 +40,9 @@ void SettingsMediator::OnRegister() {
 }
 
 void SettingsMediator::OnRemove() {
-    // The action calls into this mediator, so it must not outlive it.
-    uiState->RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
+    // The action calls into this mediator, so it must not outlive it; a screen that is not shown
+    // has none (and then nothing is removed, nor logged, at every shutdown).
+    if (uiState->HasBackButtonAction(BACK_BUTTON_ACTION_ID)) uiState->RemoveBackButtonAction(BACK_BUTTON_ACTION_ID);
 }
 
 void SettingsMediator::Show() {

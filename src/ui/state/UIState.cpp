@@ -29,6 +29,11 @@ void UIState::AddBackButtonAction(std::string id, std::function<void()> callback
     _backButtonActions.emplace_back(std::move(id), std::move(callback));
 }
 
+bool UIState::HasBackButtonAction(std::string_view id) const {
+    return std::any_of(_backButtonActions.begin(), _backButtonActions.end(),
+                       [id](const auto& entry) { return entry.first == id; });
+}
+
 void UIState::RemoveBackButtonAction(std::string_view id) {
     engine::Log::Warning("[UIState:RemoveBackButtonAction {0}", id);
     _backButtonActions.erase(std::remove_if(_backButtonActions.begin(), _backButtonActions.end(),

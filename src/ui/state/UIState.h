@@ -42,6 +42,7 @@ public:
     std::function<void()> PopBackButtonAction();
     // The ids on the stack, bottom first.
     std::vector<std::string> backButtonActionIds() const;
+    bool HasBackButtonAction(std::string_view id) const;
 
 private:
     std::int32_t _amountActivePopups = 0;

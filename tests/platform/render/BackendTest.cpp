@@ -224,6 +224,11 @@ TEST(BackendPlatform, LanguageFromLocale) {
         {"zh", "MO", {"zh", "Hant"}},
         {"zh-Hant", "", {"zh", "Hant"}},
         {"zh_Hans_HK", "", {"zh", "Hans"}},
+        // A code given whole, as --lang takes it: the region inside it decides.
+        {"zh-TW", "", {"zh", "Hant"}},
+        {"zh-HK", "", {"zh", "Hant"}},
+        {"zh_MO", "", {"zh", "Hant"}},
+        {"zh-CN", "", {"zh", "Hans"}},
         {"C", "", {"en", ""}},
         {"", "", {"en", ""}},
     };

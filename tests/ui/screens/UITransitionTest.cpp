@@ -118,6 +118,16 @@ TEST_F(TransitionTest, ShowRunsTheContinueActionOnceWhenTheCoverIsUp) {
     Dispatch<EventId::UI_TRANSITION_SHOW>();  // already up: nothing
     Frames(SHOW_FRAMES + 5);
     EXPECT_EQ(runs, 1);
+
+    // A show the cover ignores drops its action: kept, it would run when the cover next lifts.
+    int stale = 0;
+    ui.continueAction = [&] { ++stale; };
+    Dispatch<EventId::UI_TRANSITION_SHOW>();
+    EXPECT_FALSE(ui.continueAction);
+    EXPECT_TRUE(log.Contains("[UITransitionMediator::Show] The cover is up already; the continue action"));
+    Dispatch<EventId::UI_TRANSITION_HIDE>();
+    Frames(HIDE_FRAMES + 2);
+    EXPECT_EQ(stale, 0);
 }
 
 TEST_F(TransitionTest, HideLiftsTheCoverBackToItsHiddenLook) {
@@ -145,6 +155,20 @@ TEST_F(TransitionTest, TheLeavingBadgeZoomsThroughSolidAndVanishesOnlyAtTheEnd) 
     EXPECT_GT(badge->transform()->localScale().x, 0.9f * UITransitionView::BADGE_LEAVING_SCALE);
     EXPECT_LT(badgeGroup->alpha, 0.05f);
     EXPECT_GT(overlay->alpha, 0.9f);  // the cover lifts only after the badge has gone
+}
+
+TEST_F(TransitionTest, AShowDuringARunningHideIsIgnoredAndItsActionRunsWhenTheHideEnds) {
+    Dispatch<EventId::UI_TRANSITION_SHOW>();
+    Frames(SHOW_FRAMES + 2);
+    Dispatch<EventId::UI_TRANSITION_HIDE>();
+    Frames(HIDE_FRAMES / 2);
+    int runs = 0;
+    ui.continueAction = [&] { ++runs; };
+    Dispatch<EventId::UI_TRANSITION_SHOW>();
+    EXPECT_TRUE(ui.continueAction);  // kept: the hide will run it
+    Frames(HIDE_FRAMES);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(mediator->state(), UITransitionMediator::State::Hidden);
 }
 
 TEST_F(TransitionTest, HideWhileHiddenDoesNothingAtAll) {
