@@ -8,13 +8,19 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"TouchReaction"};
+
+}  // namespace
+
 void TouchReaction::Start() {
     // Every touch answers with a sound: a reaction without one is a mistake in the scene.
     if (audioId == AudioId::None) {
-        engine::Log::Warning("[TouchReaction] {0} has no audioId; its touches are silent", gameObject()->Path());
+        LOG.Warning("{0} has no audioId; its touches are silent", gameObject()->Path());
     }
     if (!restart.empty() && !animation) {
-        engine::Log::Warning("[TouchReaction] {0} restarts set-ups but has no animation", gameObject()->Path());
+        LOG.Warning("{0} restarts set-ups but has no animation", gameObject()->Path());
     }
 }
 

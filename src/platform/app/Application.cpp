@@ -70,7 +70,6 @@ Application::~Application() {
 }
 
 bool Application::Start() {
-    for (const std::string& e : _commandLine.errors) Log::Error("[Application] {0}", e);
     if (_commandLine.seed) Random::SetMasterSeed(*_commandLine.seed);
     if (!_commandLine.language.empty()) Platform::SetLanguageOverride(_commandLine.language);
     if (const auto& s = _commandLine.safeArea) SafeArea::Simulate(ScreenInsets{(*s)[0], (*s)[1], (*s)[2], (*s)[3]});

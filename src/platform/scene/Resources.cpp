@@ -150,16 +150,27 @@ TemplateHandle Resources::LoadTemplate(std::string_view path) {
     return handle;
 }
 
-std::optional<std::string> Resources::LoadSceneText(std::string_view sceneName) {
+namespace {
+
+// Where scene `sceneName` is read from: the first extra scene folder that holds it, else assets/scenes.
+std::string ScenePath(std::string_view sceneName) {
     for (const std::string& folder : State().sceneFolders) {
-        if (auto text = ReadFile(folder + "/" + WithExtension(sceneName))) return text;
+        std::string path = folder + "/" + WithExtension(sceneName);
+        if (std::ifstream(path, std::ios::binary)) return path;
     }
-    return ReadFile(assetsRoot() + "/" + SceneFile(sceneName));
+    return Resources::assetsRoot() + "/" + Resources::SceneFile(sceneName);
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadSceneText(std::string_view sceneName) {
+    return ReadFile(ScenePath(sceneName));
 }
 
 bool Resources::SceneExists(std::string_view sceneName) {
     if (sceneName.empty() || sceneName.find("..") != std::string_view::npos) return false;
-    return LoadSceneText(sceneName).has_value();
+    // Opened, not read: the scene manager reads it when it loads.
+    return static_cast<bool>(std::ifstream(ScenePath(sceneName), std::ios::binary));
 }
 
 void Resources::AddSceneFolder(std::string folder) { State().sceneFolders.push_back(std::move(folder)); }

@@ -150,16 +150,16 @@ void PreferenceStore::Load() {
         KeepAside(std::string("it holds a JSON ") + document.type_name() + ", not an object");
         return;
     }
-    std::string odd;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) continue;
-        odd += (odd.empty() ? "" : ", ") + ("the value of \"" + key + "\" is a " + value.type_name() + ", not a text");
-    }
     // An entry of another kind is set aside with the file it came in; every other entry is kept
     // and written back at once, so that one odd value never costs the rest of the store.
     std::map<std::string, std::string, std::less<>> kept;
+    std::string odd;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) kept.emplace(key, value.get<std::string>());
+        if (value.is_string()) {
+            kept.emplace(key, value.get<std::string>());
+        } else {
+            odd += (odd.empty() ? "" : ", ") + ("the value of \"" + key + "\" is a " + value.type_name() + ", not a text");
+        }
     }
     if (odd.empty()) {
         _values = std::move(kept);

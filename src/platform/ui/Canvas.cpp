@@ -212,11 +212,7 @@ void Canvas::Draw(DrawContext& context) {
     DrawTree(*_rect, context.batch, 1.0f, true, std::nullopt);
 }
 
-ScreenInsets Canvas::safeAreaInsets() const {
-    const ScreenInsets px = SafeArea::pixelInsets();
-    const float s = _scale > 0.0f ? _scale : 1.0f;
-    return {px.left / s, px.top / s, px.right / s, px.bottom / s};
-}
+ScreenInsets Canvas::safeAreaInsets() const { return SafeArea::InsetsIn(_scale); }
 
 Rect Canvas::safeRect() const {
     const ScreenInsets in = safeAreaInsets();

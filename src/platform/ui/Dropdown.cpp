@@ -1,10 +1,9 @@
 #include "platform/ui/Dropdown.h"
 
-#include "platform/input/BackKey.h"
-
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/input/BackKey.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/RenderFieldCodecs.h"
 #include "platform/scene/ComponentRegistry.h"

@@ -113,11 +113,10 @@ void RectTransform::ApplyLayoutHelpers(const RectTransform& parent) {
     const Rect p = parent._rect;
     Rect room = p;
     if (hasSafe || fit->keepInSafeArea) {
-        // Insets are screen pixels; the parent's rect is canvas units.
-        const float scale = parent._canvasScale > 0.0f ? parent._canvasScale : 1.0f;
-        const ScreenInsets in = SafeArea::pixelInsets();
-        const float l = in.left / scale, r = in.right / scale, t = in.top / scale, b = in.bottom / scale;
-        room = {p.x + l, p.y + b, std::max(p.width - l - r, 0.0f), std::max(p.height - t - b, 0.0f)};
+        // The parent's rect is in canvas units.
+        const ScreenInsets in = SafeArea::InsetsIn(parent._canvasScale);
+        room = {p.x + in.left, p.y + in.bottom, std::max(p.width - in.left - in.right, 0.0f),
+                std::max(p.height - in.top - in.bottom, 0.0f)};
     }
     Vector2 size = room.size();
     Vector2 pivotPosition{room.x + _pivot.x * room.width, room.y + _pivot.y * room.height};

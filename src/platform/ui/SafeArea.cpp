@@ -42,6 +42,12 @@ ScreenInsets SafeArea::pixelInsets() {
             std::min(points.right * sx, w / 3.0f), std::min(points.bottom * sy, h / 3.0f)};
 }
 
+ScreenInsets SafeArea::InsetsIn(float pixelsPerUnit) {
+    const ScreenInsets px = pixelInsets();
+    const float s = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
+    return {px.left / s, px.top / s, px.right / s, px.bottom / s};
+}
+
 void SafeArea::Awake() { RectTransform::Of(gameObject())->Attach(this); }
 
 void SafeArea::OnDisable() {

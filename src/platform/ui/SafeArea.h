@@ -28,6 +28,8 @@ public:
     static void Simulate(std::optional<ScreenInsets> points);
     // The insets in drawable pixels for the current screen.
     static ScreenInsets pixelInsets();
+    // The same in units of `pixelsPerUnit` pixels each (canvas units: the canvas's scale).
+    static ScreenInsets InsetsIn(float pixelsPerUnit);
 
     void Awake() override;
     void OnDisable() override;

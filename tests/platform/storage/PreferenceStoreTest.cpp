@@ -94,12 +94,15 @@ protected:
         out << text;
     }
 
-    std::string ReadStoreFile() const {
-        std::ifstream in(StorePath(), std::ios::binary);
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
+    std::string ReadStoreFile() const { return ReadFile(StorePath()); }
+    // The n-th file an unreadable store was kept aside as.
+    std::string AsidePath(int n) const { return StorePath() + ".unreadable-" + std::to_string(n); }
 
     std::vector<std::string> FilesInDir() const {
         std::vector<std::string> names;
@@ -190,11 +193,10 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         store.Open(dir.string());
         EXPECT_EQ(store.size(), 0u);
 
-        const std::string aside = StorePath() + ".unreadable-" + std::to_string(n);
+        const std::string aside = AsidePath(n);
         ASSERT_TRUE(fs::exists(aside));
         EXPECT_FALSE(fs::exists(StorePath()));
-        std::ifstream in(aside, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.contents);
+        EXPECT_EQ(ReadFile(aside), c.contents);
 
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
@@ -233,9 +235,7 @@ TEST_F(PreferenceStoreTest, AnEntryOfAnotherKindIsSetAsideWithItsFileAndTheRestI
         EXPECT_EQ(log.Count(c.reason), 1u);
         EXPECT_EQ(log.Count("kept every other entry"), 1u);
         // Nothing is lost: the whole file is kept aside, and the usable entries are saved again.
-        const std::string aside = StorePath() + ".unreadable-" + std::to_string(n);
-        std::ifstream in(aside, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.contents);
+        EXPECT_EQ(ReadFile(AsidePath(n)), c.contents);
         if (c.kept > 0) {
             PreferenceStore reopened;
             reopened.Open(dir.string());
