@@ -5,9 +5,11 @@
 #include "config/Configuration.h"
 #include "core/events/DispatchHandler.h"
 #include "localization/Localization.h"
+#include "mission/Mission.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "state/UserState.h"
+#include "station/house/House.h"
 #include "ui/state/UIState.h"
 
 namespace kelvaro {
@@ -31,6 +33,8 @@ void BindModels::Execute() {
         MakeDispatchHandler<EventId::UI_POPUP_STATUS_CHANGED>(in.GetShared<engine::Dispatcher>()));
     in.BindValue(uiState);
     in.BindSingleton<Localization>();
+    in.BindSingleton<House>();
+    in.BindSingleton<Mission>();
 }
 
 }  // namespace kelvaro

@@ -6,7 +6,7 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/Skin.h"
-#include "station/characters/CharacterAttributes.h"
+#include "core/ids/CharacterAttributes.h"
 
 namespace kelvaro {
 

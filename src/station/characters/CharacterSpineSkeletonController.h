@@ -8,7 +8,7 @@
 #include "platform/object/Ref.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonGraphic.h"
-#include "station/characters/CharacterAttributes.h"
+#include "core/ids/CharacterAttributes.h"
 
 namespace kelvaro {
 

@@ -10,7 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/object/World.h"
 #include "platform/skeleton/SkeletonDataCache.h"
-#include "station/characters/CharacterAttributes.h"
+#include "core/ids/CharacterAttributes.h"
 #include "station/characters/CharacterSkinUtils.h"
 
 using namespace kelvaro;

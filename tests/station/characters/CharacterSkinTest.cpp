@@ -9,7 +9,7 @@
 #include "platform/object/World.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonDataCache.h"
-#include "station/characters/CharacterAttributes.h"
+#include "core/ids/CharacterAttributes.h"
 #include "station/characters/CharacterSkinUtils.h"
 
 using namespace kelvaro;

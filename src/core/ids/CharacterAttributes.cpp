@@ -1,4 +1,4 @@
-#include "station/characters/CharacterAttributes.h"
+#include "core/ids/CharacterAttributes.h"
 
 namespace kelvaro {
 
