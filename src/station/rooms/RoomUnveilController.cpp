@@ -1,5 +1,7 @@
 #include "station/rooms/RoomUnveilController.h"
 
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
@@ -9,6 +11,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr engine::LogTag LOG{"RoomUnveilController"};
+
+}  // namespace
+
 void RoomUnveilController::OnTouch() {
     if (_state != State::None) return;
     _state = State::Unveiling;
@@ -16,12 +24,15 @@ void RoomUnveilController::OnTouch() {
 }
 
 engine::Routine RoomUnveilController::Unveil() {
-    if (engine::SkeletonAnimation* spine = spineAnimation.Get()) {
+    engine::SkeletonAnimation* spine = spineAnimation.Get();
+    if (spine && spine->Initialize()) {
         if (engine::AnimationState* tracks = spine->animationState()) tracks->SetAnimation(0, "out", false);
     }
     if (engine::SpriteRenderer* image = backgroundImage.Get()) {
         co_await engine::WaitForCompletion(
             engine::TweenOpacity(image, 0.0f, 1.0f).WithEase(engine::Ease::Linear));
+    } else {
+        LOG("OnTouch").Warning("\"{0}\" has no backgroundImage to fade", gameObject()->name());
     }
     _state = State::Unveiled;
     onRoomUnveiled.Invoke();
