@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
+#include "station/camera/CameraControllerHouseMediator.h"
 #include "station/house/HouseButtonsUIMediator.h"
 #include "station/house/HouseMediator.h"
 #include "station/rooms/DynamicFloorsMediator.h"
@@ -42,7 +43,7 @@ void BindMediators::Execute() {
     // 7  m.Bind<StationView, StationMediator>();
     m.Bind<GarageView, GarageMediator>();
     // 9  m.Bind<HiddenObjectView, HiddenObjectMediator>();
-    // 10 m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
+    m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
     m.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
     // 12 m.Bind<ItemUIView, ItemUIMediator>();
     m.Bind<DynamicFloorsView, DynamicFloorsMediator>();

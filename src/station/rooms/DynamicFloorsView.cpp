@@ -17,14 +17,7 @@ namespace {
 
 constexpr engine::LogTag LOG{"DynamicFloorsView"};
 
-using Direction = CameraNode::Connection::Direction;
-
-void Connect(CameraNode& from, Direction direction, CameraNode& to) {
-    CameraNode::Connection connection;
-    connection.direction = direction;
-    connection.node = engine::Ref<CameraNode>(&to);
-    from.connections.push_back(connection);
-}
+using Direction = CameraNode::Direction;
 
 }  // namespace
 
@@ -96,14 +89,14 @@ void DynamicFloorsView::ConnectFloors(const std::vector<std::vector<CameraNode*>
             node.RemoveConnections(Direction::Right);
             if (c > 0 && f < nodes[c - 1].size()) {
                 CameraNode& left = *nodes[c - 1][f];
-                Connect(node, Direction::Left, left);
-                Connect(left, Direction::Right, node);
+                node.AddConnection(Direction::Left, &left);
+                left.AddConnection(Direction::Right, &node);
             }
             if (f > 0) {
                 CameraNode& below = *nodes[c][f - 1];
                 node.RemoveConnections(Direction::Down);
-                Connect(node, Direction::Down, below);
-                Connect(below, Direction::Up, node);
+                node.AddConnection(Direction::Down, &below);
+                below.AddConnection(Direction::Up, &node);
             }
         }
     }
