@@ -45,7 +45,9 @@ engine::Routine SwipeControllerHouse::BlockInput(float seconds) {
 }
 
 void SwipeControllerHouse::OnEnable() {
-    _swipe = engine::SwipeDetector::onSwipe.Connect(this, [this](engine::Vector2 delta) { OnSwipe(delta); });
+    // The detector reports screen pixels with y down.
+    _swipe = engine::SwipeDetector::onSwipe.Connect(this,
+                                                    [this](engine::Vector2 delta) { OnSwipe({delta.x, -delta.y}); });
 }
 
 void SwipeControllerHouse::OnDisable() {

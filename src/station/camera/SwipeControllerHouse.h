@@ -22,11 +22,13 @@ public:
     float cameraPanDuration = 1.0f;
     engine::Ref<CameraControllerHouseView> cameraController;
 
-    // The camera's direction for a swipe of `delta` screen pixels (y down); none when neither axis
-    // dominates.
+    // The camera's direction for a swipe of `delta` screen pixels with y pointing up (a finger that
+    // went down the screen has a negative y, and the camera goes to the room above: the station
+    // follows the finger, as it does in the overview's drag); none when neither axis dominates.
     static std::optional<CameraNode::Direction> DirectionForSwipe(engine::Vector2 delta);
 
     bool inputBlocked() const { return _blockInput; }
+    // `delta` as DirectionForSwipe takes it (y up).
     void OnSwipe(engine::Vector2 delta);
 
     void OnEnable() override;

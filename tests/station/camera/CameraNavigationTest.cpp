@@ -23,6 +23,7 @@ protected:
         zoomIns = context->dispatcher().AddHandler<kelvaro::EventId::HOUSE_ZOOM_IN>([this] { ++zoomInCount; });
         zoomOuts = context->dispatcher().AddHandler<kelvaro::EventId::HOUSE_ZOOM_OUT>([this] { ++zoomOutCount; });
     }
+    // A stroke as the detector reports it: screen pixels, y down.
     static void Swipe(float dx, float dy) { engine::SwipeDetector::onSwipe.Raise({dx, dy}); }
     // Zoomed in on a room, the move finished.
     void AtRoom(int floor, int column) {
@@ -102,11 +103,11 @@ TEST_F(CameraNavigationTest, SwipesMoveOneRoomAndBlockTheNextFifthOfASecond) {
     EXPECT_EQ(view->currentNode(), rooms[0][1]);
     EXPECT_TRUE(swipes->inputBlocked());
     Seconds(0.1f);
-    Swipe(30.0f, -100.0f);  // 0.1 s later: dropped
+    Swipe(30.0f, 100.0f);  // 0.1 s later: dropped
     EXPECT_EQ(view->currentNode(), rooms[0][1]);
     Seconds(0.15f);
     EXPECT_FALSE(swipes->inputBlocked());
-    Swipe(30.0f, -100.0f);
+    Swipe(30.0f, 100.0f);  // finger down the screen: the room above comes down into view
     EXPECT_EQ(view->currentNode(), rooms[1][1]);
     EXPECT_TRUE(view->isMoving());
     Seconds(1.1f);
