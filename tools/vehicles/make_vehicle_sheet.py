@@ -58,14 +58,14 @@ def camera(size):
 def sheet(root):
     rows = []
     for _kind, asset in mv.CARS:
-        loot = [("%s + %s" % (d, l), "stand-start") for d, l in zip(["charPARKERy", "charPETRAx", "charPAULy",
+        # loot first: the viewer dresses a figure in the first skin only, and shows the loot that way
+        loot = [("%s + %s" % (l, d), "stand-start") for d, l in zip(["charPARKERy", "charPETRAx", "charPAULy",
                                                                       "charPINAx"], LOOT)]
         rows.append((asset, [(s, "stand-start") for s in DRIVER_ROWS[0]] + loot))
     for _asset, data, _w in mv.PARKED:
         anims = list(figure_data(root, data)["animations"])
         rows.append((data, [("default", a) for a in anims]))
     objects = []
-    cols = max(len(r[1]) for r in rows)
     per_row = 8
     lines = []
     for data, cells in rows:
@@ -80,7 +80,6 @@ def sheet(root):
             o = figure(name, data, skins.split(" + "), anim, left + i * SPACING / 2, top - r * ROW, 0.48)
             o["children"] = [label("%s %s" % (skins.replace("char", "").replace("loot", ""), anim), -0.6)]
             objects.append(o)
-    del cols
     path = os.path.join(root, "tools", "viewer", "scenes", "VehicleSheet.json")
     with open(path, "w", encoding="utf-8") as out:
         out.write("// The vehicle sheet, written by tools/vehicles/make_vehicle_sheet.py: every vehicle, drivers, loot and\n"

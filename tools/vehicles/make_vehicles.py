@@ -248,17 +248,18 @@ def car(kind, asset, root):
     rig.bone("body", "root")
     rig.slot("shadow", "root", "shadow")
     rig.put("default", "shadow", "shadow", dict(rig.att("shadow"), color=SHADOW_TINT))
-    front = spec.get("front", False)
-    wheels = []
-    if front:
-        wheels = wheel_slots(rig, spec)
+    front = spec.get("front", False)  # an open two-wheeler: the rider sits on it, the loot rides on it
+    behind = not front or spec.get("riderBehind", False)
+    head = spec.get("headScale", 0.7)
+    wheels = wheel_slots(rig, spec) if front else []
     if spec["cabin"]:
         rig.slot("cabin", "body", "cabin")
         rig.put("default", "cabin", "cabin", rig.root_att("cabin", "body"))
     rig.bone("loot", "body", spec["loot"])
     if not front:
-        rig.slot("loot", "loot", "loot")
-        driver_slots(rig, spec["seat"], rider, spec.get("headScale", 0.8))
+        rig.slot("loot", "loot", "loot")  # seen through the back windows
+    if behind:
+        driver_slots(rig, spec["seat"], rider, head)
     rig.slot("body", "body", "body")
     rig.put("default", "body", "body", rig.root_att("body", "body"))
     if "extra" in spec:
@@ -266,8 +267,9 @@ def car(kind, asset, root):
         rig.bone(name, "body", at_)
         rig.slot(name, name, name)
         rig.put("default", name, name, rig.att(name))
+    if not behind:
+        driver_slots(rig, spec["seat"], rider, head)
     if front:
-        driver_slots(rig, spec["seat"], rider, spec.get("headScale", 0.8))
         rig.slot("loot", "loot", "loot")
     else:
         wheels = wheel_slots(rig, spec)
@@ -275,7 +277,9 @@ def car(kind, asset, root):
     default_driver(rig)
     officer_skins(rig)
     for lt in mf.LOOT:
-        rig.skins["loot" + lt] = {"loot": {"loot": rig.att("loot-" + lt, scale=spec["lootScale"])}}
+        # each piece of loot centred on the loot bone, whatever its drawing's joint
+        loot = dict(rig.att("loot-" + lt, scale=spec["lootScale"]), x=0.0, y=0.0)
+        rig.skins["loot" + lt] = {"loot": {"loot": loot}}
     anims = va.road_set(wheels, glows)
     box = bounds(spec["body"], spec["cabin"], [vart.light_bar(spec.get("lightW", 70)).svg]
                  if not spec.get("lamp") else [], ["<circle/>"])
@@ -306,7 +310,7 @@ def truck(root):
     rig.put("default", "shadow", "shadow", dict(rig.att("shadow"), color=SHADOW_TINT))
     rig.slot("cabin", "body", "cabin")
     rig.put("default", "cabin", "cabin", rig.root_att("cabin", "body"))
-    driver_slots(rig, spec["seat"], "car", 0.8)
+    driver_slots(rig, spec["seat"], "car", 0.75)
     rig.slot("body", "body", "body")
     rig.put("default", "body", "body", rig.root_att("body", "body"))
     # the rear door hangs from its top edge and rolls up by shrinking towards it
@@ -346,7 +350,7 @@ def helicopter(root):
     rig.put("default", "shadow", "shadow", dict(rig.att("shadow"), color=SHADOW_TINT))
     rig.slot("cabin", "body", "cabin")
     rig.put("default", "cabin", "cabin", rig.root_att("cabin", "body"))
-    driver_slots(rig, spec["seat"], "car", 0.8)
+    driver_slots(rig, spec["seat"], "car", 0.75)
     rig.bone("tailRotor", "body", spec["tail"])
     rig.slot("tailRotor", "tailRotor", "tail-rotor")
     rig.put("default", "tailRotor", "tail-rotor", rig.att("tail-rotor"))
