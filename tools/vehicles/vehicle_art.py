@@ -98,8 +98,11 @@ def lamp(r=18):
 
 def glow(colour, r, name):
     """The flash of a lamp: a soft disc with a white heart, faded in and out by the animations."""
-    return Part(name, [circle(0, 0, r, colour, None, 0), circle(0, 0, r * 0.62, WHITE, None, 0),
-                       path(star_path(0, 0, r * 1.25, r * 0.18, 4), WHITE, None)])
+    soft = ' fill-opacity="0.45"'
+    return Part(name, ['<circle cx="0" cy="0" r="%s" fill="%s"%s/>' % (f(r * 1.15), colour, soft),
+                       circle(0, 0, r * 0.75, colour, None, 0), circle(0, 0, r * 0.36, WHITE, None, 0),
+                       path(star_path(0, 0, r * 1.4, r * 0.14, 4), WHITE, None, 0, ' fill-opacity="0.85"')],
+                box=(-r * 1.5, -r * 1.5, r * 3, r * 3))
 
 
 def glint():
@@ -402,7 +405,8 @@ def helicopter():
 # ---------------------------------------------------------------- boat
 
 def boat():
-    """A police boat on its trailer: a white hull with a blue band, a cabin with the alarm light."""
+    """A police boat on its trailer: a white hull with a blue band, a cabin with the alarm light. Its
+    bow points to the right, the way it heads on the water (its driver is mirrored to match)."""
     hull = [
         path("M-240 -170 L230 -170 Q250 -170 240 -150 L200 -92 Q190 -80 170 -80 L-150 -80 Q-200 -84 -230 -130 Z",
              WHITE, OUTLINE, STROKE),
@@ -415,10 +419,12 @@ def boat():
         highlight("M-220 -162 L200 -162"),
     ]
     cabin = [path("M-30 -238 L136 -238 L140 -186 L-38 -186 Z", GLASS, OUTLINE, 3)]
+    # the trailer's hitch is at the bow, on the right: on the water the boat heads to the right
     trailer = [
-        path("M-230 -44 L200 -44", "none", OUTLINE, 20), path("M-230 -44 L200 -44", "none", STEEL, 10),
-        path("M-150 -44 L-140 -80 M120 -44 L110 -80", "none", OUTLINE, 14), path("M-150 -44 L-140 -80 M120 -44 L110 -80", "none", STEEL, 6),
-        path("M-230 -44 L-290 -40", "none", OUTLINE, 12), circle(-292, -40, 10, STEEL, OUTLINE, 3.5),
+        path("M-200 -44 L230 -44", "none", OUTLINE, 20), path("M-200 -44 L230 -44", "none", STEEL, 10),
+        path("M150 -44 L140 -80 M-120 -44 L-110 -80", "none", OUTLINE, 14),
+        path("M150 -44 L140 -80 M-120 -44 L-110 -80", "none", STEEL, 6),
+        path("M230 -44 L290 -40", "none", OUTLINE, 12), circle(292, -40, 10, STEEL, OUTLINE, 3.5),
         path("M-40 -44 Q-40 -84 0 -84 Q40 -84 40 -44", SHADE, OUTLINE, STROKE),
     ]
     return dict(L=560, hull=hull, cabin=cabin, trailer=trailer, wheelR=32, wheels=(0,), light=(54, -262), lamp=True,
