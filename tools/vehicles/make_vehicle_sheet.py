@@ -7,7 +7,7 @@ sheet's test (VehicleFigureFilesTest) merges them into a fresh skin and can save
     python3 tools/vehicles/make_vehicle_sheet.py [repository root]
     python3 tools/vehicles/make_vehicle_sheet.py --strip FIGURE ANIMATION [SKIN] [repository root]
 
-With --strip it writes tools/viewer/scenes/VehicleStrip.json instead (not part of the game; delete
+With --strip it writes tools/viewer/scenes/VehicleStrip.json instead (not shipped with the game; delete
 it after use): one animation as frames 0.1 s apart (each frame a figure whose time scale is its
 frame's time), for a screenshot one second in.
 """
@@ -102,7 +102,7 @@ def strip(root, data, animation, skin, per_row=5, step=0.1):
         objects.append(o)
     path = os.path.join(root, "tools", "viewer", "scenes", "VehicleStrip.json")
     with open(path, "w", encoding="utf-8") as out:
-        out.write("// Written by tools/vehicles/make_vehicle_sheet.py --strip: not part of the game.\n")
+        out.write("// Written by tools/vehicles/make_vehicle_sheet.py --strip: not shipped with the game.\n")
         out.write(json.dumps({"objects": objects}, indent=1) + "\n")
 
 

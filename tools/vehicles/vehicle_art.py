@@ -1,7 +1,7 @@
-"""Vehicle art: the station's police cars, the truck, the helicopter and the boat, drawn part by
-part as SVG in art units (100 per world unit), y down, in the figures' house style (art.py).
+"""Vehicle art: the station's police cars, the truck, the helicopter and the boat, drawn piece by
+piece as SVG in art units (100 per world unit), y down, in the figures' house style (art.py).
 
-A vehicle faces the left, like the figures. Parts named "in root space" are drawn with the ground
+A vehicle faces the left, like the figures. Pictures named "in root space" are drawn with the ground
 under the vehicle's middle at (0, 0); wheels, rotors, lights and heads around their own joint.
 Every vehicle is blue and white with a light (a bar or a single lamp) and a yellow star.
 """
@@ -112,7 +112,7 @@ def glint():
 # ---------------------------------------------------------------- police cars
 #
 # Each car draws a "cabin" (what is seen through the windows, behind the driver) and a "body"
-# (everything in front of the driver), both in root space, and says where its parts sit.
+# (everything in front of the driver), both in root space, and says where its pieces sit.
 
 def _door_star(x, y, r=20):
     return [circle(x, y, r * 1.25, BLUE, OUTLINE, 3.5), star(x, y + 1, r)]
@@ -316,7 +316,7 @@ CARS = {"Beetle": beetle, "Bus": bus, "CompactBus": compact_bus, "Cruiser": crui
 # ---------------------------------------------------------------- drivers
 #
 # The driver's upper body in the uniform, the arm reaching for the wheel or the handlebar; the
-# head, hair, hats and faces are the officers' own parts from art.py. Joint: the driver's neck.
+# head, hair, hats and faces are the officers' own drawings from art.py. Joint: the driver's neck.
 
 def driver_body(kind):
     shirt, trousers = C("uniform.shirt"), C("uniform.trousers")
@@ -398,7 +398,7 @@ def helicopter():
                            rrect(-290, -5, 120, 6, 3, STEEL, None), rrect(-16, -16, 32, 32, 10, STEEL, OUTLINE, STROKE)])
     tail = Part("tail-rotor", [rrect(-6, -50, 12, 100, 6, C("neutral.dark"), OUTLINE, 3.5),
                                rrect(-50, -6, 100, 12, 6, C("neutral.dark"), OUTLINE, 3.5), circle(0, 0, 9, STEEL, OUTLINE, 3)])
-    return dict(L=520, cabin=cabin, body=body, seat=(-96, -140), rotor=(-5, -262), tail=(306, -196), parts=(rotor, tail),
+    return dict(L=520, cabin=cabin, body=body, seat=(-96, -140), rotor=(-5, -262), tail=(306, -196), pieces=(rotor, tail),
                 light=(120, -168), lamp=True, glint=(120, -222), underLight=(-10, -76))
 
 
