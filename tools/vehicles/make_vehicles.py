@@ -55,6 +55,7 @@ class Rig:
         self.where = {"root": (0.0, 0.0)}
         self.slots = []
         self.skins = {"default": {}}
+        self.hand_origin = (0.0, 0.0)  # where the driver's hand sits, from the driver bone
 
     def bone(self, name, parent, at=(0, 0), scale=None):
         w = world(at)
@@ -132,14 +133,14 @@ def driver_slots(rig, seat, kind, scale):
         rig.slot(slot, "driverHead", attachment)
     rig.put("default", "driverBody", "driver", rig.att("driver-" + kind))
     hx, hy = vart.hand_at(kind)
-    rig._hand_origin = (-hx / PPU, hy / PPU)
+    rig.hand_origin = (-hx / PPU, hy / PPU)
 
 
 def dress(rig, skin, female, tone, hair, headwear, extras):
     """One look of the driver, written into `skin`: the officer's skin tone, hair, headwear, face."""
     skin_colour = mf.SKIN[tone]
     rig.put(skin, "head", "head", rig.att("head", skin_colour))
-    rig.put(skin, "hand", "hand", rig.att("hand", skin_colour, rig._hand_origin))
+    rig.put(skin, "hand", "hand", rig.att("hand", skin_colour, rig.hand_origin))
     style, colour = hair
     if "hair-" + style in rig.atlas.parts:
         rig.put(skin, "hair", "hair", rig.att("hair-" + style, skin_colour if style == "bald" else mf.HAIR[colour]))
@@ -194,7 +195,7 @@ def lights(rig, plan):
     return glows
 
 
-def light_parts(at, plan):
+def light_pictures(at, plan):
     at.add(vart.lamp() if plan.get("lamp") else vart.light_bar(plan.get("lightW", 70)))
     r = 26 if plan.get("lamp") else plan.get("lightW", 70) * 0.3
     at.add(vart.glow(art.C("accent.heart"), r, "glow-red"))
@@ -232,12 +233,13 @@ def car(kind, asset, root):
     image = "art/vehicles/%s.svg" % asset
     L = plan["L"]
     at.add(vart.shadow(L * 1.02))
-    at.add(art.Part("cabin", plan["cabin"])) if plan["cabin"] else None
+    if plan["cabin"]:
+        at.add(art.Part("cabin", plan["cabin"]))
     at.add(art.Part("body", plan["body"]))
     at.add(vart.wheel(plan["wheelR"], spokes=plan.get("spokes", False)))
     if "extra" in plan:
         at.add(art.Part(plan["extra"][0], plan["extra"][1]))
-    light_parts(at, plan)
+    light_pictures(at, plan)
     rider = plan.get("rider", "car")
     add_driver_art(at, rider)
     for lt in mf.LOOT:
@@ -281,8 +283,8 @@ def car(kind, asset, root):
         loot = dict(rig.att("loot-" + lt, scale=plan["lootScale"]), x=0.0, y=0.0)
         rig.skins["loot" + lt] = {"loot": {"loot": loot}}
     anims = va.road_set(wheels, glows)
-    box = bounds(plan["body"], plan["cabin"], [vart.light_bar(plan.get("lightW", 70)).svg]
-                 if not plan.get("lamp") else [], ["<circle/>"])
+    box = bounds(plan["body"], plan["cabin"])
+    # the top: the lamp's dome, or the driver's hat where it rises above everything
     top = min(box[1], plan["light"][1] - (44 if plan.get("lamp") else plan.get("lightW", 70) * 0.32 + 8),
               plan["seat"][1] - 110)
     size = ((box[2] - box[0]) / PPU, -top / PPU, box[0] / PPU)
@@ -297,11 +299,11 @@ def truck(root):
     at.add(vart.shadow(plan["L"] * 1.02))
     at.add(art.Part("cabin", plan["cabin"]))
     at.add(art.Part("body", plan["body"]))
-    door, door_open = plan["doorParts"]
+    door, door_open = plan["doors"]
     at.add(art.Part("door", door.svg))
     at.add(art.Part("doorway", door_open.svg))
     at.add(vart.wheel(plan["wheelR"]))
-    light_parts(at, plan)
+    light_pictures(at, plan)
     add_driver_art(at, "car")
     at.layout()
     rig = Rig(asset, at, image)
@@ -341,7 +343,7 @@ def helicopter(root):
     rotor, tail = plan["pieces"]
     at.add(rotor)
     at.add(tail)
-    light_parts(at, plan)
+    light_pictures(at, plan)
     add_driver_art(at, "car")
     at.layout()
     rig = Rig(asset, at, image)
@@ -376,7 +378,7 @@ def boat(root):
     at.add(art.Part("cabin", plan["cabin"]))
     at.add(art.Part("hull", plan["hull"]))
     at.add(vart.wheel(plan["wheelR"]))
-    light_parts(at, plan)
+    light_pictures(at, plan)
     at.layout()
     rig = Rig(asset, at, image)
     rig.bone("trailer", "root")

@@ -373,7 +373,7 @@ def truck():
                                    rrect(6, 150, 48, 40, 6, SEAT, None),
                                    rrect(56, 0, 22, 196, 6, SHADE, OUTLINE, STROKE)])
     return dict(L=524, cabin=cabin, body=body, wheelR=48, wheels=(-160, 150), light=(-128, -230), lightW=80,
-                seat=(-126, -158), door=(184, -252), doorParts=(door, door_open), glint=(-108, -258))
+                seat=(-126, -158), door=(184, -252), doors=(door, door_open), glint=(-108, -258))
 
 
 # ---------------------------------------------------------------- helicopter
