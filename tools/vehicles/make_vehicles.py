@@ -80,8 +80,8 @@ class Rig:
             s["color"] = color
         self.slots.append(s)
 
-    def att(self, part_key, color=None, origin=(0.0, 0.0), scale=1.0):
-        a = self.atlas.attachment(part_key, self.image, color, origin)
+    def att(self, picture, color=None, origin=(0.0, 0.0), scale=1.0):
+        a = self.atlas.attachment(picture, self.image, color, origin)
         if scale != 1.0:
             for k in ("x", "y", "width", "height"):
                 a[k] = round(a[k] * scale, 4)
@@ -90,9 +90,9 @@ class Rig:
     def put(self, skin, slot, name, a):
         self.skins.setdefault(skin, {}).setdefault(slot, {})[name] = a
 
-    def root_att(self, part_key, bone):
+    def root_att(self, picture, bone):
         """An attachment drawn in root space, hung on a bone: offset by the bone's set-up place."""
-        return self.att(part_key, origin=self.where[bone])
+        return self.att(picture, origin=self.where[bone])
 
     def json(self, animations):
         return {"name": self.name, "bones": self.bones, "slots": self.slots, "skins": self.skins,
