@@ -348,7 +348,8 @@ def helicopter(root):
     at.layout()
     rig = Rig(asset, at, image)
     rig.bone("body", "root")
-    rig.slot("shadow", "root", "shadow")
+    rig.bone("shadow", "root")  # shrinks as the helicopter rises off the ground
+    rig.slot("shadow", "shadow", "shadow")
     rig.put("default", "shadow", "shadow", dict(rig.att("shadow"), color=SHADOW_TINT))
     rig.slot("cabin", "body", "cabin")
     rig.put("default", "cabin", "cabin", rig.root_att("cabin", "body"))
