@@ -254,23 +254,21 @@ def jeep():
 
 
 def bicycle():
+    frame = "M8 -52 L32 -136 M40 -132 L-60 -140 M8 -52 L-66 -132 M8 -52 L92 -52 L32 -136 M-66 -132 L-96 -52"
     body = [
         # frame: seat tube, top tube, down tube, the chain stays and the fork
-        path("M-8 -52 L-32 -136 M-40 -132 L60 -140 M-8 -52 L66 -132 M-8 -52 L-92 -52 L-32 -136 M66 -132 L96 -52",
-             "none", OUTLINE, 16),
-        path("M-8 -52 L-32 -136 M-40 -132 L60 -140 M-8 -52 L66 -132 M-8 -52 L-92 -52 L-32 -136 M66 -132 L96 -52",
-             "none", WHITE, 8),
-        path("M-40 -132 L60 -140", "none", BLUE, 8),
-        circle(-8, -52, 14, STEEL, OUTLINE, 3.5),
-        # the rear rack and the saddle
-        path("M-92 -52 L-70 -110 L-150 -110", "none", OUTLINE, 10), path("M-92 -52 L-70 -110 L-150 -110", "none", STEEL, 4),
-        path("M-60 -146 Q-34 -158 -10 -146 Q-30 -138 -60 -146 Z", SEAT, OUTLINE, 3.5),
+        path(frame, "none", OUTLINE, 16), path(frame, "none", WHITE, 8),
+        path("M40 -132 L-60 -140", "none", BLUE, 8),
+        circle(8, -52, 14, STEEL, OUTLINE, 3.5),
+        # the rear rack, which carries the lamp and the loot, and the saddle
+        path("M92 -52 L70 -110 L160 -110", "none", OUTLINE, 10), path("M92 -52 L70 -110 L160 -110", "none", STEEL, 4),
+        path("M60 -146 Q34 -158 10 -146 Q30 -138 60 -146 Z", SEAT, OUTLINE, 3.5),
         # handlebar with a front plate that carries the star
-        path("M66 -132 L58 -170 L34 -176", "none", OUTLINE, 12), path("M66 -132 L58 -170 L34 -176", "none", STEEL, 5),
-        rrect(70, -140, 40, 40, 12, BLUE, OUTLINE, 3.5), star(90, -120, 14),
+        path("M-66 -132 L-58 -170 L-34 -176", "none", OUTLINE, 12), path("M-66 -132 L-58 -170 L-34 -176", "none", STEEL, 5),
+        rrect(-110, -140, 40, 40, 12, BLUE, OUTLINE, 3.5), star(-90, -120, 14),
     ]
-    return dict(L=260, cabin=[], body=body, wheelR=48, wheels=(-92, 96), spokes=True, light=(-132, -112), lamp=True,
-                seat=(-36, -148), loot=(-112, -146), lootScale=0.6, glint=(-132, -168), rider="bicycle",
+    return dict(L=260, cabin=[], body=body, wheelR=48, wheels=(-96, 92), spokes=True, light=(150, -112), lamp=True,
+                seat=(36, -148), loot=(102, -144), lootScale=0.6, glint=(150, -168), rider="bicycle",
                 front=True, headScale=0.95)
 
 
@@ -399,7 +397,7 @@ def helicopter():
     tail = Part("tail-rotor", [rrect(-6, -50, 12, 100, 6, C("neutral.dark"), OUTLINE, 3.5),
                                rrect(-50, -6, 100, 12, 6, C("neutral.dark"), OUTLINE, 3.5), circle(0, 0, 9, STEEL, OUTLINE, 3)])
     return dict(L=520, cabin=cabin, body=body, seat=(-96, -140), rotor=(-5, -262), tail=(306, -196), pieces=(rotor, tail),
-                light=(120, -168), lamp=True, glint=(120, -222), underLight=(-10, -76))
+                light=(120, -168), lamp=True, glint=(120, -222))
 
 
 # ---------------------------------------------------------------- boat
