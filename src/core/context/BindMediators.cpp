@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
+#include "station/characters/CharacterSetupMediator.h"
 #include "ui/home/HomeMediator.h"
 #include "ui/screens/UITransitionMediator.h"
 #include "ui/settings/SettingsMediator.h"
@@ -42,7 +43,7 @@ void BindMediators::Execute() {
     // 13 m.Bind<DynamicFloorsView, DynamicFloorsMediator>();
     // 14 m.Bind<RoomView, RoomMediator>();
     // 15 m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
-    // 16 m.Bind<CharacterSetupView, CharacterSetupMediator>();
+    m.Bind<CharacterSetupView, CharacterSetupMediator>();
     // 17 m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
     // 19 m.Bind<MissionView, MissionMediator>();
