@@ -82,6 +82,21 @@ TEST_F(FigureBehaviours, ATouchDuringAReactionIsIgnoredAndEveryGroupComesOnceARo
     EXPECT_EQ(touch->triggerAnimationIds().size(), 2u);
 }
 
+TEST_F(FigureBehaviours, AReactionCutOffBySwitchingOffEndsWhenTheFigureReturns) {
+    auto* touch = MakeOff<IdlePlusTouchAnimation>();
+    touch->skeletonAnimation = figure;
+    touch->idleAnimation = {"idle", AudioId::None};
+    touch->triggerAnimation = {{{{"laugh", AudioId::None}}}, {{{"jump", AudioId::None}}}};
+    touch->gameObject()->SetActive(true);
+    RunFor(0.1f);
+    touch->OnCharacterTouched();
+    touch->gameObject()->SetActive(false);
+    RunFor(2.0f);
+    touch->gameObject()->SetActive(true);
+    EXPECT_TRUE(touch->acceptingInput());
+    EXPECT_EQ(touch->triggerAnimationIds().size(), 1u);
+}
+
 TEST_F(FigureBehaviours, IdlePlusTouchPlaysEveryExtraAnimationBeforeRepeatingOne) {
     auto* touch = MakeOff<IdlePlusTouchAnimation>();
     touch->skeletonAnimation = figure;

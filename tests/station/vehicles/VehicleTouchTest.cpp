@@ -94,6 +94,15 @@ TEST_F(VehicleTouch, BusyAndLockedVehiclesIgnoreTouches) {
     EXPECT_EQ(LoopStarts(), (std::vector<std::string>{"sirenA", "sirenB"}));
 }
 
+TEST_F(VehicleTouch, SwitchedOffMidReactionItsSirenStops) {
+    touch->OnTouch();
+    touch->gameObject()->SetActive(false);
+    EXPECT_EQ(service.component()->loopCount(), 0u);
+    touch->gameObject()->SetActive(true);
+    touch->OnTouch();
+    EXPECT_EQ(touch->currentIndex(), 1);
+}
+
 TEST_F(VehicleTouch, DestroyEndsAReactionAndLeavesItTouchable) {
     touch->OnTouch();
     touch->Destroy();
