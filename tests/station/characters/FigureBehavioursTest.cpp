@@ -6,6 +6,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/object/Transform.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "station/characters/CharacterPanicAnimation.h"
 #include "station/characters/DecorationCharacterController.h"
 #include "station/characters/IdlePlusTouchAnimation.h"
@@ -135,6 +136,20 @@ TEST_F(FigureBehaviours, SpineIdleCyclesItsExtrasAndStopsOnRequest) {
     idle->StopIdle();
     RunFor(5.0f);
     EXPECT_EQ(Playing(figure), "idle");
+}
+
+TEST_F(FigureBehaviours, TheInterfaceVariantPlaysOnAnInterfaceFigure) {
+    engine::GameObject* object = engine::GameObject::Create("Badge");
+    auto* badge = object->AddComponent<engine::SkeletonGraphic>();
+    badge->dataPath = FIGURE;
+    auto* idle = MakeOff<UISpineIdleAnimationController>();
+    idle->skeletonAnimation = badge;
+    idle->idleAnimation = {"idle", AudioId::None};
+    idle->extraAnimations = {{"extra-a", AudioId::None}};
+    idle->gameObject()->SetActive(true);
+    RunFor(0.05f);
+    ASSERT_TRUE(badge->IsValid());
+    EXPECT_EQ(badge->animationState()->GetCurrent(0)->animationName(), "extra-a");
 }
 
 TEST_F(FigureBehaviours, DecorationTouchesDrawEveryAnimationOnceBeforeAnyRepeats) {
