@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
+#include "station/sky/SkyBackgroundMediator.h"
 #include "station/camera/CameraControllerHouseMediator.h"
 #include "ui/home/HomeMediator.h"
 #include "ui/screens/UITransitionMediator.h"
@@ -44,7 +45,7 @@ void BindMediators::Execute() {
     // 14 m.Bind<RoomView, RoomMediator>();
     // 15 m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
     // 16 m.Bind<CharacterSetupView, CharacterSetupMediator>();
-    // 17 m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
+    m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
     // 19 m.Bind<MissionView, MissionMediator>();
     // 20 m.Bind<FinishedMissionView, FinishedMissionMediator>();
