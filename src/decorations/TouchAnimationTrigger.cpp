@@ -23,7 +23,9 @@ void TouchAnimationTrigger::OnPointerDown(const engine::PointerEvent&) {
     PlayDecorationSound(pair.soundId);
 }
 
-ENGINE_REGISTER_RECORD(TouchAnimationTrigger::AnimationSoundPair, [](auto& type) {
+// Named apart from the animation-with-sound's pair of the same name.
+[[maybe_unused]] static const bool registeredPair = engine::ComponentRegistry::RegisterRecord<
+    TouchAnimationTrigger::AnimationSoundPair>("TouchAnimationTrigger.AnimationSoundPair", [](auto& type) {
     type.Field("animationId", &TouchAnimationTrigger::AnimationSoundPair::animationId)
         .Field("soundId", &TouchAnimationTrigger::AnimationSoundPair::soundId);
 });

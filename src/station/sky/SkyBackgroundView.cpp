@@ -31,7 +31,8 @@ void SkyBackgroundView::SetUp(SkyBackgroundId id) {
     }
 }
 
-ENGINE_REGISTER_RECORD(SkyBackgroundView::Background, [](auto& type) {
+[[maybe_unused]] static const bool registeredBackground = engine::ComponentRegistry::RegisterRecord<
+    SkyBackgroundView::Background>("SkyBackgroundView.Background", [](auto& type) {
     type.Field("id", &SkyBackgroundView::Background::id).Field("container", &SkyBackgroundView::Background::container);
 });
 
