@@ -225,13 +225,13 @@ def template():
             [("art/sky/cloud_warm.svg", "NearStart"), ("art/sky/cloud_warm.svg", "HighStart"),
              ("art/sky/cloud_small.svg", "LowStart")],
             [("Birds", "art/sky/birds.svg", [2, 3.0], 1, BIRDS),
-             ("Balloon", "art/sky/balloon.svg", [-3.5, 2.2], 1, BALLOON),
+             ("Balloon", "art/sky/balloon.svg", [6.0, 0.2], 1, BALLOON),
              ("Plane", "art/sky/plane.svg", [-20, 4.0], 1, PLANE)]),
         sky("Pink", "art/sky/pink_back.svg",
             [("art/sky/cloud_pink.svg", "NearStart"), ("art/sky/cloud_pink.svg", "HighStart"),
              ("art/sky/cloud_small.svg", "LowStart"), ("art/sky/cloud_pink.svg", "LowStart")],
             [("Birds", "art/sky/birds.svg", [-2, 2.6], 1, BIRDS),
-             ("Balloon", "art/sky/balloon.svg", [5.5, 2.4], 1, BALLOON),
+             ("Balloon", "art/sky/balloon.svg", [-6.2, 0.4], 1, BALLOON),
              ("Plane", "art/sky/plane.svg", [-18, 4.2], 1, PLANE)]),
     ]
     root = {
