@@ -4,6 +4,7 @@
 
 #include "../../ui/screens/ScreenSceneFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/render/SpriteRenderer.h"
 #include "station/house/House.h"
 #include "station/sky/SkyBackgroundMediator.h"
@@ -88,6 +89,34 @@ TEST(SkyCameraFit, TheArtCoversTheViewAtEveryAspect) {
         EXPECT_NEAR(size, c.size, 1e-4f);
         EXPECT_LE(2.0f * size * c.aspect, art.x + 1e-4f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkyCameraMain, ASceneWhoseOwnCameraIsUntaggedIsToldSo) {
+    engine::World::Get().Reset();
+    {
+        engine::LogCapture log;
+        engine::GameObject* own = engine::GameObject::Create("Station Camera");
+        own->AddComponent<engine::Camera>();
+        ASSERT_NE(engine::Instantiate("Prefabs/Sky/SkyBackground"), nullptr);
+        engine::World::Get().RunFrame(1.0f / 60.0f);
+        EXPECT_EQ(log.Count("SkyBackground/Sky Camera is the main camera: the scene's own camera needs the tag MainCamera"),
+                  1u);
+    }
+    engine::World::Get().Reset();
+    {
+        engine::LogCapture log;
+        engine::GameObject* own = engine::GameObject::Create("Station Camera");
+        own->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+        own->AddComponent<engine::Camera>();
+        ASSERT_NE(engine::Instantiate("Prefabs/Sky/SkyBackground"), nullptr);
+        engine::World::Get().RunFrame(1.0f / 60.0f);
+        EXPECT_FALSE(log.Contains("is the main camera"));
+    }
+    engine::World::Get().Reset();
 }
 
 }  // namespace
