@@ -43,7 +43,11 @@ Links Links::Parse(std::string_view text, std::string_view file) {
     engine::JsonFault fault;
     const std::optional<json> document = engine::JsonReader::Parse(text, file, fault);
     if (!document || !document->is_object()) {
-        LOG("Parse").Error("{0}: {1}; no link opens", file, document ? "expected an object" : fault.ToString());
+        if (document) {
+            LOG("Parse").Error("{0}: expected an object; no link opens", file);
+        } else {
+            LOG("Parse").Error("{0}; no link opens", fault.ToString());
+        }
         return links;
     }
     ReadText(*document, file, "storePage", "storePage", links.storePage);
