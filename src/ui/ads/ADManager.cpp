@@ -28,6 +28,11 @@ void Guarded(const char* method, F&& call) {
 ADManager* ADManager::Instance = nullptr;
 
 void ADManager::Awake() {
+    // The bridge outlives scene loads, so a second copy (its scene loaded again) stands down.
+    if (Instance && Instance != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
     // The host's advertising layer writes its own log; the engine's would drown it.
     if (!engine::Host::Current().keepsLog()) engine::Log::SetOutputEnabled(false);
     Instance = this;

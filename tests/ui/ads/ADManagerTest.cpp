@@ -87,6 +87,15 @@ TEST_F(ADManagerTest, ANativeAdvertIsAskedForAtOnceAndEveryFortySeconds) {
     EXPECT_EQ(calls, (std::vector<std::string>{"loadNative(true)", "loadNative(true)"}));
 }
 
+TEST_F(ADManagerTest, ASecondBridgeStandsDownForTheFirst) {
+    ADManager* first = Make("desktop");
+    engine::GameObject* again = engine::GameObject::Create("ADManager");
+    again->AddComponent<ADManager>();
+    Frames(1);
+    EXPECT_EQ(ADManager::Instance, first);
+    EXPECT_EQ(calls.size(), 1u) << "only one bridge asks for adverts";
+}
+
 TEST_F(ADManagerTest, AFailingHostIsLoggedAndTheCallerGoesOn) {
     engine::LogCapture log;
     ADManager* ads = Make("oppo", true);
