@@ -11,6 +11,8 @@
 #include "core/events/EventId.h"
 #include "platform/host/Host.h"
 #include "platform/host/LinkOpener.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/Button.h"
@@ -22,6 +24,7 @@
 #include "ui/parentarea/ParentAreaMediator.h"
 #include "ui/parentarea/ParentAreaView.h"
 #include "ui/state/UIState.h"
+#include "ui/teampage/TeamPageView.h"
 
 using namespace kelvaro;
 
@@ -248,6 +251,50 @@ TEST_F(WaysOutTest, BackClosesTheTopPanelAndTheHomeScreenReturns) {
     Seconds(1.0f);
     EXPECT_TRUE(log.Contains("[UIScreenMediator::OnUIScreensShow] Showing screen with id=Home"));
     EXPECT_TRUE(engine::ScriptDriver::FindObject("04_Home/HomeCanvas/Content")->activeSelf());
+}
+
+TEST_F(WaysOutTest, ThePanelsAndTheGatesBigDigitsStayOnScreenAtEveryShape) {
+    struct Size {
+        int width, height;
+    };
+    const auto pixelRect = [](const std::string& path) {
+        engine::GameObject* object = engine::ScriptDriver::FindObject(path);
+        EXPECT_NE(object, nullptr) << path;
+        if (!object) return engine::Rect{};
+        auto* rt = object->GetComponent<engine::RectTransform>();
+        rt->ForceLayout();
+        return rt->pixelRect();
+    };
+    const auto inside = [](engine::Rect inner, engine::Rect outer) {
+        const float slack = 0.5f;
+        return inner.xMin() >= outer.xMin() - slack && inner.yMin() >= outer.yMin() - slack &&
+               inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
+    };
+    auto* gate = ViewAt<QuorvaneGateView>(std::string(PA) + "/Gate");
+    for (const Size size : {Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}, Size{640, 360}, Size{2732, 2048}}) {
+        const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+        engine::Screen::Set(size.width, size.height, size.width, size.height);
+        Frames(1);
+        // Each panel as it comes up on a screen of that shape.
+        ViewAt<TeamPageView>(std::string(PA) + "/TeamPage")->Show();
+        gate->Show(nullptr, nullptr, nullptr);
+        Seconds(0.8f);
+        const engine::Rect screen{0.0f, 0.0f, float(size.width), float(size.height)};
+        for (const char* panel : {"/Content/Panel", "/TeamPage/Panel", "/Gate/Container/Panel"}) {
+            const engine::Rect r = pixelRect(std::string(PA) + panel);
+            EXPECT_TRUE(inside(r, screen)) << what << panel << " " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
+        // Digits for a grown-up's finger: at least a tenth of the screen's shorter side.
+        const float shorter = float(std::min(size.width, size.height));
+        for (int d = 0; d < 10; ++d) {
+            const engine::Rect digit = pixelRect(std::string(PA) + "/Gate/Container/Panel/Digit" + std::to_string(d));
+            EXPECT_GE(std::min(digit.width, digit.height), 0.1f * shorter) << what << " digit " << d;
+        }
+        gate->OnCloseClick();
+        ViewAt<TeamPageView>(std::string(PA) + "/TeamPage")->Hide();
+        Seconds(0.8f);
+    }
+    engine::Screen::ResetToDefault();
 }
 
 }  // namespace
