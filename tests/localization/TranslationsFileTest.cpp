@@ -29,7 +29,9 @@ std::string ReadShippedTranslations() {
 // Words that really are the same as in English, by language.
 const std::set<std::pair<std::string, std::string>> SAME_AS_ENGLISH = {
     {"de", "OK"}, {"fr", "OK"}, {"it", "OK"}, {"pt", "OK"}, {"sv", "OK"}, {"ja", "OK"},
-    {"es", "No"}, {"it", "No"}, {"fr", "Collections"}};
+    {"es", "No"}, {"it", "No"}, {"fr", "Collections"},
+    // The words of the gate's numbers.
+    {"it", "zero"}, {"pt", "zero"}, {"fr", "six"}};
 
 TEST(LocalizationTranslationsFile, EveryTextIsTranslatedIntoEveryLanguage) {
     const std::string text = ReadShippedTranslations();

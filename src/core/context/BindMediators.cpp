@@ -16,8 +16,11 @@
 #include "station/rooms/RoomMediator.h"
 #include "station/sky/SkyBackgroundMediator.h"
 #include "ui/home/HomeMediator.h"
+#include "ui/parentarea/ParentAreaMediator.h"
+#include "ui/rateus/RateUsMediator.h"
 #include "ui/screens/UITransitionMediator.h"
 #include "ui/settings/SettingsMediator.h"
+#include "ui/teampage/TeamPageMediator.h"
 
 namespace kelvaro {
 
@@ -72,9 +75,11 @@ void BindMediators::Execute() {
     // 34 m.Bind<TutorialHideHouseButtonView, TutorialHideHouseButtonMediator>();
     // 35 m.Bind<MinigameLoaderView, MinigameLoaderMediator>();
     // 36 m.Bind<MiniGameView, MiniGameMediator>();
-    // 37 m.Bind<TeamPageView, TeamPageMediator>();
-    // 38 m.Bind<RateUsView, RateUsMediator>();
-    // UIScreenView (by itself), ParentAreaView and DebugView have no mediator.
+    m.Bind<TeamPageView, TeamPageMediator>();
+    m.Bind<RateUsView, RateUsMediator>();
+    // The parent area's screen needs one to be shown at all; it comes after the table's own rows.
+    m.Bind<ParentAreaView, ParentAreaMediator>();
+    // UIScreenView (by itself) and DebugView have no mediator.
 }
 
 }  // namespace kelvaro

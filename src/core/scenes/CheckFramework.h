@@ -1,6 +1,6 @@
 #pragma once
 // Placed in main scenes so that they can be opened on their own while authoring: when the first
-// scene is not loaded, it starts the game from the beginning.
+// scene is not loaded and no context runs, it starts the game from the beginning.
 
 #include "platform/object/Component.h"
 

@@ -19,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Saturating.h"
+#include "platform/host/LinkOpener.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
@@ -99,6 +100,9 @@ bool Application::Start() {
 #endif
 
     AudioDevice::Get().Open(_commandLine.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Sound);
+    // A run without a person in front of it (headless, or random touches) records what it would
+    // open instead of starting a browser.
+    if (_commandLine.headless || _commandLine.monkey) LinkOpener::SetCurrent(std::make_unique<RecordingLinkOpener>());
     PreferenceStore::Shared().Open(_commandLine.dataDir.empty()
                                        ? PreferenceStore::DefaultFolder(_app.organisation, _app.name)
                                        : _commandLine.dataDir);

@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/ads/ADManager.h"
 #include "ui/widgets/FadeableCanvasGroup.h"
 
 namespace kelvaro {
@@ -30,6 +31,17 @@ void HomeView::Hide() {
         if (content) content->gameObject()->SetActive(false);
         UIScreenView::Hide();
     });
+}
+
+void HomeView::OnStart() {
+    ADManager::RequestCustom(false);
+    ADManager::RequestVideo(true);
+    onStart.Raise();
+}
+
+void HomeView::OnSettings() {
+    ADManager::RequestCustom(false);
+    onSettings.Raise();
 }
 
 void HomeView::SetTutorialLockedItems(bool locked) {

@@ -28,8 +28,9 @@ public:
     void Show() override;
     void Hide() override;
 
-    void OnStart() { onStart.Raise(); }
-    void OnSettings() { onSettings.Raise(); }
+    // The host's advert requests come first, before the buttons do their own work.
+    void OnStart();
+    void OnSettings();
     void OnParentArea() { onParentArea.Raise(); }
     void OnRewards() { onOpenRewards.Raise(); }
 

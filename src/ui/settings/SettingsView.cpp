@@ -8,6 +8,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "ui/gate/QuorvaneGateView.h"
 #include "ui/settings/SimpleToggle.h"
 
 namespace kelvaro {
@@ -37,6 +38,7 @@ void SettingsView::Awake() {
     }
     if (!content) LOG.Warning("\"{0}\" has no content", gameObject()->name());
     if (resetConfirmation) resetConfirmation->SetActive(false);
+    if (!parentGate) LOG.Warning("\"{0}\" has no parentGate; progress cannot be reset", gameObject()->name());
 }
 
 void SettingsView::OnDestroy() { UIScreenView::OnDestroy(); }
@@ -80,6 +82,7 @@ void SettingsView::Show() {
 
 void SettingsView::Hide() {
     if (resetConfirmation) resetConfirmation->SetActive(false);
+    if (parentGate && parentGate->isShown()) parentGate->OnCloseClick();
     if (!content) {
         UIScreenView::Hide();
         return;
@@ -107,7 +110,16 @@ std::string SettingsView::selectedLanguage() const {
 
 void SettingsView::OnReset() {
     if (resetConfirmation) resetConfirmation->SetActive(false);
-    onReset.Raise();
+    if (!parentGate) {
+        LOG("OnReset").Warning("\"{0}\" has no parentGate; the progress stays", gameObject()->name());
+        return;
+    }
+    engine::Ref<SettingsView> self(this);
+    parentGate->Show(
+        [self] {
+            if (SettingsView* v = self.Get()) v->onReset.Raise();
+        },
+        nullptr, nullptr);
 }
 
 void SettingsView::AskReset() {
@@ -131,6 +143,7 @@ ENGINE_REGISTER_COMPONENT(SettingsView, [](auto& type) {
         .Field("dropdown", &SettingsView::dropdown)
         .Field("audioToggle", &SettingsView::audioToggle)
         .Field("resetConfirmation", &SettingsView::resetConfirmation)
+        .Field("parentGate", &SettingsView::parentGate)
         .Method("OnLanguageClick", &SettingsView::OnLanguageClick)
         .Method("Close", &SettingsView::Close)
         .Method("OnToggleAudio", &SettingsView::OnToggleAudio)

@@ -1,6 +1,6 @@
 #pragma once
 // The settings screen for grown-ups: language, one sound switch, reset of progress behind a
-// question, and closing. It slides in from the left and leaves the same way.
+// question and the parental gate, and closing. It slides in from the left and leaves the same way.
 
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ class Dropdown;
 
 namespace kelvaro {
 
+class QuorvaneGateView;
 class SimpleToggle;
 
 class SettingsView : public UIScreenView {
@@ -26,6 +27,9 @@ public:
     engine::Ref<SimpleToggle> audioToggle;
     // Optional: the question asked before the progress is deleted.
     engine::Ref<engine::GameObject> resetConfirmation;
+    // The parental gate a grown-up passes before the progress is deleted; without one the reset
+    // is refused, since a child must never get through.
+    engine::Ref<QuorvaneGateView> parentGate;
     // The supported languages when the view was made, in their order; the drop-down's indices.
     std::vector<std::string> languages;
 
@@ -46,6 +50,7 @@ public:
     void OnLanguageClick() { onLanguageChanged.Raise(); }
     void Close() { onClose.Raise(); }
     void OnToggleAudio() { onToggleAudio.Raise(); }
+    // The confirmed reset: through the gate, whose right answer raises onReset.
     void OnReset();
     // The reset button: asks first when the scene has a question to ask.
     void AskReset();

@@ -15,6 +15,7 @@
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "state/UserState.h"
+#include "ui/gate/QuorvaneGateView.h"
 #include "ui/settings/SettingsMediator.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/settings/SimpleToggle.h"
@@ -134,21 +135,44 @@ TEST_F(SettingsSceneTest, TheBackKeyClosesTheOpenListFirstAndOnlyThenTheScreen) 
     EXPECT_EQ(mediator()->state(), State::Hidden);
 }
 
-TEST_F(SettingsSceneTest, ResetAsksFirstAndOnlyTheConfirmationResets) {
+TEST_F(SettingsSceneTest, ResetAsksFirstThenTheGateAndOnlyARightAnswerResets) {
     OpenSettings();
     engine::GameObject* question = engine::ScriptDriver::FindObject("02_PersistentUI/SettingsCanvas/Content/ResetConfirmation");
     ASSERT_NE(question, nullptr);
+    QuorvaneGateView* gate = ViewAt<QuorvaneGateView>("02_PersistentUI/SettingsCanvas/Gate");
+    ASSERT_NE(gate, nullptr);
     bool reset = false;
     auto onRESET_USER = context->dispatcher().AddHandler<EventId::RESET_USER>([&] { reset = true; });
     Tap(std::string(PANEL) + "/Reset");
     EXPECT_TRUE(question->activeSelf());
     Tap("02_PersistentUI/SettingsCanvas/Content/ResetConfirmation/Box/Cancel");
     EXPECT_FALSE(question->activeSelf());
+    EXPECT_FALSE(gate->isShown());
+
+    // Confirmed, but a wrong digit: the gate closes and the progress stays as it was.
+    Bound<UserState>()->AddProgressMarker("kept");
+    context->dispatcher().Dispatch<EventId::SAVE_USER_STATE>();
+    const std::string before = Saved();
+    const std::string digits = "0123456789";
+    Tap(std::string(PANEL) + "/Reset");
+    Tap("02_PersistentUI/SettingsCanvas/Content/ResetConfirmation/Box/Confirm");
+    ASSERT_TRUE(gate->isShown());
+    const std::string answer = gate->currentTask()->result;
+    const char wrong = digits[(digits.find(answer) + 1) % 10];
+    Tap(std::string("02_PersistentUI/SettingsCanvas/Gate/Container/Panel/Digit") + wrong);
+    Seconds(0.6f);
+    EXPECT_FALSE(gate->isShown());
     EXPECT_FALSE(reset);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(Bound<UserState>()->HasProgressMarker("kept"));
 
     engine::Application::ClearQuitRequest();
     Tap(std::string(PANEL) + "/Reset");
     Tap("02_PersistentUI/SettingsCanvas/Content/ResetConfirmation/Box/Confirm");
+    ASSERT_TRUE(gate->isShown());
+    Tap("02_PersistentUI/SettingsCanvas/Gate/Container/Panel/Digit" + gate->currentTask()->result);
+    EXPECT_FALSE(reset) << "the answer is checked half a second later";
+    Seconds(0.6f);
     EXPECT_TRUE(reset);
     engine::Application::ClearQuitRequest();
 }

@@ -1,0 +1,11 @@
+#pragma once
+// Grown-ups' panels slide in and out by one screen width: in the units of their canvas when they
+// are on one, otherwise in pixels.
+
+#include "platform/object/GameObject.h"
+
+namespace kelvaro::PanelSlide {
+
+float ScreenWidthOf(const engine::GameObject* object);
+
+}  // namespace kelvaro::PanelSlide
