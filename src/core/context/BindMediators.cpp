@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
+#include "station/camera/CameraControllerHouseMediator.h"
 #include "ui/home/HomeMediator.h"
 #include "ui/screens/UITransitionMediator.h"
 #include "ui/settings/SettingsMediator.h"
@@ -36,7 +37,7 @@ void BindMediators::Execute() {
     // 7  m.Bind<StationView, StationMediator>();
     // 8  m.Bind<GarageView, GarageMediator>();
     // 9  m.Bind<HiddenObjectView, HiddenObjectMediator>();
-    // 10 m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
+    m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
     // 11 m.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
     // 12 m.Bind<ItemUIView, ItemUIMediator>();
     // 13 m.Bind<DynamicFloorsView, DynamicFloorsMediator>();
