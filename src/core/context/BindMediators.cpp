@@ -7,6 +7,12 @@
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
 #include "station/camera/CameraControllerHouseMediator.h"
+#include "station/house/HouseButtonsUIMediator.h"
+#include "station/house/HouseMediator.h"
+#include "station/rooms/DynamicFloorsMediator.h"
+#include "station/rooms/EvidenceRoomMediator.h"
+#include "station/rooms/GarageMediator.h"
+#include "station/rooms/RoomMediator.h"
 #include "ui/home/HomeMediator.h"
 #include "ui/screens/UITransitionMediator.h"
 #include "ui/settings/SettingsMediator.h"
@@ -33,16 +39,16 @@ void BindMediators::Execute() {
     m.Bind<HomeView, HomeMediator>();
     m.Bind<SettingsView, SettingsMediator>();
     m.Bind<UITransitionView, UITransitionMediator>();
-    // 6  m.Bind<HouseView, HouseMediator>();
+    m.Bind<HouseView, HouseMediator>();
     // 7  m.Bind<StationView, StationMediator>();
-    // 8  m.Bind<GarageView, GarageMediator>();
+    m.Bind<GarageView, GarageMediator>();
     // 9  m.Bind<HiddenObjectView, HiddenObjectMediator>();
     m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
-    // 11 m.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
+    m.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
     // 12 m.Bind<ItemUIView, ItemUIMediator>();
-    // 13 m.Bind<DynamicFloorsView, DynamicFloorsMediator>();
-    // 14 m.Bind<RoomView, RoomMediator>();
-    // 15 m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
+    m.Bind<DynamicFloorsView, DynamicFloorsMediator>();
+    m.Bind<RoomView, RoomMediator>();
+    m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
     // 16 m.Bind<CharacterSetupView, CharacterSetupMediator>();
     // 17 m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();

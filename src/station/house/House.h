@@ -1,7 +1,8 @@
 #pragma once
 // The station's shared model: the phase of the station, the music and sky it shows (both kept
-// across visits), and the rooms that start behind their unveil cover. One instance for the whole
-// run; not saved. Whoever changes `state` dispatches HOUSE_STATE_UPDATED right after.
+// across visits), the rooms that start behind their unveil cover, and whether the current visit is
+// already leaving. One instance for the whole run; not saved. Whoever changes `state` dispatches
+// HOUSE_STATE_UPDATED right after.
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,20 @@ public:
 
     // Back to the search; the music, the sky and the unveil list stay.
     void Reset() { state = State::HiddenObject; }
+
+    // One leave per station visit: whatever leaves the station (the home button, the back key, the
+    // alarm desk's car, a mini-game) asks here first, and only the first asker of a visit may go,
+    // so two quick presses never load two scenes. The house opens every new visit.
+    bool TryStartLeaving() {
+        if (_leaving) return false;
+        _leaving = true;
+        return true;
+    }
+    bool isLeaving() const { return _leaving; }
+    void BeginVisit() { _leaving = false; }
+
+private:
+    bool _leaving = false;
 };
 
 }  // namespace kelvaro

@@ -6,7 +6,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
-#include "ui/screens/FadeableCanvasGroup.h"
+#include "ui/widgets/FadeableCanvasGroup.h"
 
 namespace kelvaro {
 

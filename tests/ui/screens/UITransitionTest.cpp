@@ -11,7 +11,7 @@
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/CanvasGroup.h"
-#include "ui/screens/FadeableCanvasGroup.h"
+#include "ui/widgets/FadeableCanvasGroup.h"
 #include "ui/screens/UITransitionMediator.h"
 #include "ui/screens/UITransitionView.h"
 #include "ui/state/UIState.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/FadeableCanvasGroup.h"
+#include "ui/widgets/FadeableCanvasGroup.h"
 
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
