@@ -52,7 +52,10 @@ OFFICER_SCALE = 1.45
 ROOM_NODE_SIZE = 4.9        # half-height of a room's view at 16:9: the room and a glimpse of its neighbours
 ROOM_NODE_DROP = 0.5        # the room's node sits below its middle so that wide screens keep the floor
 OVERVIEW = {"x": 24.0, "y": 18.0, "size": 18.0}   # 64 units wide at every aspect: the station and its yards
-CAMERA_Y_MIN, CAMERA_Y_MAX = 12.5, 25.0
+# The station reaches from the street (y = -3) to the sky over its roof (y = 44); the camera holds
+# every view inside that band, given as the overview's lowest and highest centre at 16:9.
+STATION_BOTTOM, STATION_TOP = -3.0, 44.0
+CAMERA_Y_MIN, CAMERA_Y_MAX = STATION_BOTTOM + 18.0, STATION_TOP - 18.0
 FLOOR_Y = -ROOM_H / 2 + 0.35 + 0.7   # a room's floor surface, from its middle (slab and floor boards)
 
 
@@ -96,9 +99,10 @@ def obj(name, pos=None, components=None, children=None, active=None, scale=None,
     return o
 
 
-def sprite(name, art_name, pos, order, bottom=False, layer=None, extra=None, children=None, active=None, flip=False):
+def sprite(name, art_name, pos, order, bottom=False, layer=None, extra=None, children=None, active=None, flip=False, top=False):
     s = "art/station/%s.svg" % art_name
-    fields = {"sprite": {"path": s, "pivot": [0.5, 0]} if bottom else s, "sortingOrder": order}
+    fields = {"sprite": {"path": s, "pivot": [0.5, 0]} if bottom else ({"path": s, "pivot": [0.5, 1]} if top else s),
+              "sortingOrder": order}
     if layer:
         fields["sortingLayer"] = layer
     if flip:
@@ -133,7 +137,6 @@ def door(path, name, closed_art, open_art, pos, order, others, sound_open, sound
         touch_box(closed_art, True),
         comp("DoorDecoration", open=me + "/Open", closed=me + "/Closed", audioIdOpen=sound_open, audioIdClose=sound_close,
              closeOnOpen=[ref(o, "DoorDecoration") for o in others], _isOpen=False),
-        comp("TouchReaction", audioId="None", squash=0.08),
         comp("TouchTrigger", onTouchEvent=[call(me, "DoorDecoration", "OnTouch")]),
     ], [
         sprite("Closed", closed_art, (0, 0), order, True),
@@ -141,16 +144,19 @@ def door(path, name, closed_art, open_art, pos, order, others, sound_open, sound
     ])
 
 
-def light(path, name, pos, order):
+CEILING_Y = ROOM_H / 2 - 0.35
+
+
+def light(path, name, x, order):
+    """A ceiling lamp that switches at a touch (the light plays its own sound)."""
     me = path + "/" + name
-    return obj(name, pos, [
-        comp("BoxCollider2D", size=[1.4, 1.0], offset=[0, -0.6], isTrigger=True),
+    return obj(name, (x, CEILING_Y), [
+        comp("BoxCollider2D", size=[1.4, 1.1], offset=[0, -0.55], isTrigger=True),
         comp("LightDecoration", on=me + "/On", off=me + "/Off"),
-        comp("TouchReaction", audioId="None", squash=0.1),
         comp("TouchTrigger", onTouchEvent=[call(me, "LightDecoration", "OnTouch")]),
     ], [
-        sprite("On", "lamp_on", (0, 0), order, False, active=True),
-        sprite("Off", "lamp_off", (0, 0), order, False, active=False),
+        sprite("On", "lamp_on", (0, 0), order, top=True, active=True),
+        sprite("Off", "lamp_off", (0, 0), order, top=True, active=False),
     ])
 
 
@@ -175,7 +181,6 @@ def officer(room_path, name, x, positions, states=None, face_right=False):
                                     sortingOrder=40)], [
             obj("TickleSpot", (0, 1.1), [
                 comp("BoxCollider2D", size=[1.2, 2.3], isTrigger=True),
-                comp("TouchReaction", audioId="None", squash=0.12, squashTarget=me + "/Figure"),
                 comp("TouchTrigger", onTouchEvent=[call(me, "IdleCharacterController", "StartTickling")]),
             ]),
         ], scale=OFFICER_SCALE),
@@ -198,7 +203,7 @@ def reception(p):
         sprite("Bench", "bench", (-5.2, FLOOR_Y), 10, True),
         sprite("Plant", "plant", (-7.0, FLOOR_Y), 12, True),
         sprite("PlantRight", "plant", (6.8, FLOOR_Y), 12, True),
-        light(p + "/Furniture", "Lamp", (0.6, 4.15), 5),
+        light(p + "/Furniture", "Lamp", 0.6, 5),
         sprite("Desk", "reception_desk", (1.0, FLOOR_Y), 50, True),
         touchable("Telephone", "telephone", (2.6, FLOOR_Y + 2.3), 52, "TelephonePickUp", squash=0.22),
         touchable("Bell", "bell", (-0.8, FLOOR_Y + 2.3), 52, "UICollectionSuccess", squash=0.25),
@@ -233,7 +238,7 @@ def operations(p):
         *screens,
         sprite("Desk", "desk", (3.4, FLOOR_Y), 30, True),
         sprite("Computer", "computer", (2.6, FLOOR_Y + 1.55), 32, True),
-        light(p + "/Furniture", "Lamp", (-0.4, 4.15), 5),
+        light(p + "/Furniture", "Lamp", -0.4, 5),
         obj("Ambience", None, [comp("BackgroundAudio", minWaitingTime=8, maxWaitingTime=16, backgroundSounds=["PoliceRadioCall"])]),
     ]
     return f, officer(p, "Brock", -1.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -4.5), ("SpotB", 0.2), ("SpotC", 5.5)])]
@@ -249,7 +254,7 @@ def lockers(p):
                       others, "LockerDoorOpen", "LockerDoorClose"))
     f += [
         sprite("Bench", "bench", (4.2, FLOOR_Y), 30, True),
-        light(p + "/Furniture", "Lamp", (1.5, 4.15), 5),
+        light(p + "/Furniture", "Lamp", 1.5, 5),
         sprite("Plant", "plant", (7.0, FLOOR_Y), 12, True),
     ]
     return f, officer(p, "Parker", 2.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", 0.0), ("SpotB", 3.0), ("SpotC", 6.0)])]
@@ -271,7 +276,7 @@ def washroom(p):
             comp("TouchTrigger", onTouchEvent=[call(tap, "WatertapDecoration", "OnTouch")]),
         ], [sprite("Off", "tap_off", (0, 0), 22, True), sprite("On", "tap_on", (0, 0), 22, True, active=False)]),
         sprite("Towels", "towels", (5.6, 0.8), 10),
-        light(p + "/Furniture", "Lamp", (0.0, 4.15), 5),
+        light(p + "/Furniture", "Lamp", 0.0, 5),
         obj("Mouse", (7.0, FLOOR_Y), [comp("MouseDecoration")]),
     ]
     return f, officer(p, "Polly", 0.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -1.4), ("SpotB", 4.0), ("SpotC", 6.6)])]
@@ -292,8 +297,8 @@ def kitchen(p):
         obj("Counter", (5.8, FLOOR_Y), [], [sprite("Art", "desk", (0, 0), 20, True)]),
         sprite("Table", "kitchen_table", (2.0, FLOOR_Y), 50, True),
         touchable("Donuts", "donut_plate", (2.0, FLOOR_Y + 1.55), 52, "PoliceEnjoyDonut", squash=0.2),
-        touchable("Radio", "radio", (5.3, 1.6), 12, "None", squash=0.2),
-        light(p + "/Furniture", "Lamp", (2.0, 4.15), 5),
+        sprite("Radio", "radio", (5.3, 1.6), 12, extra=[touch_box("radio"), comp("TouchTrigger")]),
+        light(p + "/Furniture", "Lamp", 2.0, 5),
     ]
     return f, officer(p, "Paul", -1.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -2.0), ("SpotB", 3.6), ("SpotC", 0.4)])]
 
@@ -308,8 +313,8 @@ def office(p):
         door(fc, "FilingA", "filing_closed", "filing_open", (6.0, FLOOR_Y), 20, [fc + "/FilingB"], "ClosetDoorOpen", "ClosetDoorClose"),
         door(fc, "FilingB", "filing_closed", "filing_open", (7.2, FLOOR_Y), 20, [fc + "/FilingA"], "ClosetDoorOpen", "ClosetDoorClose"),
         sprite("Plant", "plant", (-6.9, FLOOR_Y), 12, True),
-        light(fc, "LampA", (-4.0, 4.15), 5),
-        light(fc, "LampB", (2.6, 4.15), 5),
+        light(fc, "LampA", -4.0, 5),
+        light(fc, "LampB", 2.6, 5),
     ]
     return f, officer(p, "Pam", -0.8, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -1.0), ("SpotB", 4.6), ("SpotC", -6.0)])]
 
@@ -322,7 +327,7 @@ def archive(p):
         sprite("Ladder", "ladder", (6.6, FLOOR_Y), 24, True),
         obj("FilingCabinet", (1.1, FLOOR_Y), [], [door(p + "/Furniture/FilingCabinet", "Drawer", "filing_closed", "filing_open", (0, 0), 22, [],
                                                        "ClosetDoorOpen", "ClosetDoorClose")]),
-        light(p + "/Furniture", "Lamp", (1.0, 4.15), 5),
+        light(p + "/Furniture", "Lamp", 1.0, 5),
         obj("Mouse", (-7.2, FLOOR_Y), [comp("MouseDecoration")]),
     ]
     return f, officer(p, "Tim", 2.4, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -3.6), ("SpotB", 2.4), ("SpotC", 5.4)])]
@@ -356,9 +361,8 @@ def evidence(p):
         lists["paintings"].append(p + "/Furniture/Loot/" + n)
     f = shelves + [
         obj("Loot", None, None, pieces),
-        sprite("Cone", "cone", (-1.05 + 0.8, board_y[1] + 0.02), 14, True),
         touchable("Box", "filing_closed", (6.8, FLOOR_Y), 16, "Jalousie", squash=0.08),
-        light(p + "/Furniture", "Lamp", (-2.2, 4.15), 5),
+        light(p + "/Furniture", "Lamp", -2.2, 5),
     ]
     view = comp("EvidenceRoomView", **{k: v for k, v in lists.items()})
     return f, officer(p, "Pedro", 4.2, ["SpotA", "SpotB", "SpotC"]), [view], [spots([("SpotA", 1.2), ("SpotB", 4.8), ("SpotC", 6.4)])]
@@ -371,7 +375,7 @@ def garage(p):
         sprite("ToolBoard", "tool_board", (4.2, 1.5), 10),
         sprite("Tyres", "tyres", (6.6, FLOOR_Y), 20, True),
         touchable("Cone", "cone", (3.0, FLOOR_Y), 22, "CarSwitchSound", squash=0.25),
-        light(p + "/Furniture", "Lamp", (-1.0, 4.15), 5),
+        light(p + "/Furniture", "Lamp", -1.0, 5),
         obj("CarContainer", (-2.6, FLOOR_Y)),
         # the car's touch area hangs from its shadow, so that it counts as drawn where the car is
         sprite("CarShadow", "car_shadow", (-2.6, FLOOR_Y - 0.1), 9, children=[
@@ -396,7 +400,7 @@ def cells(p):
             obj("Bars", (0, 0), [touch_box("cell_bars", True), comp("TouchReaction", audioId="Jalousie", squash=0.04)],
                 [sprite("Art", "cell_bars", (0, 0), 30, True)]),
         ]))
-    f.append(light(p + "/Furniture", "Lamp", (0.0, 4.15), 5))
+    f.append(light(p + "/Furniture", "Lamp", 0.0, 5))
     return f, officer(p, "Pina", 0.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -4.5), ("SpotB", 1.5), ("SpotC", 5.0)])]
 
 
@@ -520,7 +524,6 @@ def parked(name, pos, controller, sounds, base_skin):
         comp("VehicleIdleTouchDecoration", sounds=sounds, spineAnimationActiveId="active", spineAnimationIdleId="idle",
              spine=ref(me + "/Vehicle", "SkeletonAnimation"), activeDuration=3.0),
         comp("BoxCollider2D", size=[6.0, 3.6], offset=[0, 1.8], isTrigger=True),
-        comp("TouchReaction", audioId="None", squash=0.06, squashTarget=me + "/Vehicle"),
         comp("TouchTrigger", onTouchEvent=[call(me, "VehicleIdleTouchDecoration", "OnTouch")]),
     ], [
         obj("Vehicle", (0, 0), prefab="Prefabs/Vehicles/Parked/" + name),
