@@ -485,9 +485,12 @@ def station_objects(tutorial):
     ])
     # the parked vehicles beside the station, each with its driver standing by
     vehicles = obj("Vehicles", None, None, [
-        parked("Truck", (-4.0, vehicles_y), "HouseTruckController", ["TruckAlarm", "TruckAlarmEU", "TruckAlarmSilly"], "figure-big2"),
-        parked("Helicopter", (52.0, 9.05), "HouseHelicopterController", ["HelicopterAlarm", "HelicopterAlarmEU"], "figure-regular"),
-        parked("Boat", (52.0, -0.3), "HouseBoatController", ["BoatAlarm", "BoatAlarmUS", "BoatAlarmEU"], "figure-regular"),
+        parked("Truck", (-4.0, vehicles_y), "HouseTruckController", ["TruckAlarm", "TruckAlarmEU", "TruckAlarmSilly"],
+               "BigCop", "figure-big2"),
+        parked("Helicopter", (52.0, 9.05), "HouseHelicopterController", ["HelicopterAlarm", "HelicopterAlarmEU"],
+               "RegularCop", "figure-regular1"),
+        parked("Boat", (52.0, -0.3), "HouseBoatController", ["BoatAlarm", "BoatAlarmUS", "BoatAlarmEU"],
+               "RegularCop", "figure-regular2"),
     ])
     camera_nodes = [ref(n, "CameraNode") for n in [overview] + node_paths]
     camera = obj("Camera", (OVERVIEW["x"], OVERVIEW["y"], -10), [
@@ -517,7 +520,7 @@ def station_objects(tutorial):
     return [camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
 
 
-def parked(name, pos, controller, sounds, base_skin):
+def parked(name, pos, controller, sounds, skeleton, base_skin):
     me = "Vehicles/" + name
     return obj(name, pos, [
         comp(controller),
@@ -530,7 +533,7 @@ def parked(name, pos, controller, sounds, base_skin):
         obj("Driver", (3.6, 0), [comp("DriverCharacterController", skeletonAnimation=ref(me + "/Driver/Figure", "SkeletonAnimation"),
                                       characterContainer=me + "/Driver", enterPosition=me + "/Enter", inVehiclePosition=me + "/Seat",
                                       baseSkinId=base_skin)],
-            [obj("Figure", (0, 0), [comp("SkeletonAnimation", dataPath="skeletons/RegularCop", initialSkinName=base_skin,
+            [obj("Figure", (0, 0), [comp("SkeletonAnimation", dataPath="skeletons/" + skeleton, initialSkinName=base_skin,
                                          initialAnimation="stand-blink", loop=True, sortingOrder=40)], scale=OFFICER_SCALE)]),
         obj("Enter", (1.8, 0)),
         obj("Seat", (0.4, 1.0)),
