@@ -457,6 +457,13 @@ def evidence_shelf():
     return 480, 520, shelf(items, 480, 520, 3), "An evidence shelf; the loot taken back from crooks stands on its boards."
 
 
+def evidence_box(tag):
+    w, h = 140, 110
+    out = [rect(5, 10, 130, 96, C("prop.sack"), 8), rect(5, 10, 130, 22, shade(C("prop.sack"), 0.12), 8),
+           rect(40, 48, 60, 34, tag, 6, INK, 4), circle(52, 65, 6, "#ffffff", None)]
+    return w, h, out, "A box of evidence with its tag."
+
+
 def loot(kind):
     if kind == "donut":
         return 80, 60, donut(40, 34, 34, C("prop.icing")), "A seized donut."
@@ -473,15 +480,15 @@ def loot(kind):
 
 
 def garage_door():
-    w, h = 700, 560
-    out = [rect(0, 0, 700, 560, C("neutral.dark"), 20)]
-    out.append(rect(30, 30, 640, 530, C("accent.silver"), 8))
-    for y in range(60, 560, 50):
-        out.append(line(34, y, 666, y, shade(C("accent.silver"), 0.25), 6))
-    out.append(rect(30, 30, 640, 40, YELLOW, 0, INK, 5))
-    for x in range(30, 670, 80):
-        out.append(poly([(x, 30), (x + 40, 30), (x + 20, 70), (x - 20, 70)], INK, None))
-    out.append(rect(300, 500, 100, 20, C("neutral.dark"), 8))
+    w, h = 600, 540
+    out = [rect(0, 0, 600, 540, C("neutral.dark"), 20)]
+    out.append(rect(30, 30, 540, 510, C("accent.silver"), 8))
+    for y in range(60, 540, 50):
+        out.append(line(34, y, 566, y, shade(C("accent.silver"), 0.25), 6))
+    out.append(rect(30, 30, 540, 40, YELLOW, 0, INK, 5))
+    for x in range(50, 560, 80):
+        out.append(poly([(x, 32), (x + 40, 32), (x + 20, 68), (x - 20, 68)], INK, None))
+    out.append(rect(250, 480, 100, 20, C("neutral.dark"), 8))
     return w, h, out, "The garage's roller door, striped where it opens."
 
 
@@ -635,6 +642,8 @@ def build():
         "archive_shelf_b.svg": archive_shelf(1),
         "ladder.svg": ladder(),
         "evidence_shelf.svg": evidence_shelf(),
+        "evidence_box_yellow.svg": evidence_box(YELLOW),
+        "evidence_box_red.svg": evidence_box(RED),
         "loot_donut.svg": loot("donut"),
         "loot_dollars.svg": loot("dollars"),
         "loot_gold.svg": loot("gold"),

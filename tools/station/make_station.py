@@ -49,6 +49,7 @@ OFFICERS = {
 POLICE_CARS = ["Beetle", "Bus", "CompactBus", "Cruiser", "SUV", "Jeep", "Bicycle", "Segway", "Bike"]
 
 OFFICER_SCALE = 1.45
+VEHICLE_SCALE = 1.3          # the vehicles' templates are sized for officers of scale 1
 ROOM_NODE_SIZE = 4.9        # half-height of a room's view at 16:9: the room and a glimpse of its neighbours
 ROOM_NODE_DROP = 0.5        # the room's node sits below its middle so that wide screens keep the floor
 OVERVIEW = {"x": 24.0, "y": 18.0, "size": 18.0}   # 64 units wide at every aspect: the station and its yards
@@ -359,9 +360,14 @@ def evidence(p):
         y = 2.6 - (i // 5) * 1.0
         pieces.append(sprite(n, "loot_painting", (x, y), 12))
         lists["paintings"].append(p + "/Furniture/Loot/" + n)
-    f = shelves + [
+    # the bottom boards always hold boxes of evidence, so that the room is an evidence room at once
+    boxes = []
+    for k, x in enumerate((-6.5, -5.0, -3.5, 0.0, 1.5)):
+        boxes.append(touchable("Box%d" % k, "evidence_box_" + ("yellow" if k % 2 == 0 else "red"), (x - 0.1 + (0.8 if k > 2 else 0), board_y[2] + 0.02),
+                               14, "Jalousie", squash=0.12))
+    f = shelves + boxes + [
         obj("Loot", None, None, pieces),
-        touchable("Box", "filing_closed", (6.8, FLOOR_Y), 16, "Jalousie", squash=0.08),
+        touchable("Cabinet", "filing_closed", (6.8, FLOOR_Y), 16, "Jalousie", squash=0.08),
         light(p + "/Furniture", "Lamp", -2.2, 5),
     ]
     view = comp("EvidenceRoomView", **{k: v for k, v in lists.items()})
@@ -369,25 +375,29 @@ def evidence(p):
 
 
 def garage(p):
-    car = p + "/Furniture/CarContainer"
+    """The garage: the roller door, the police car the child flips through, tools and tyres.
+
+    The car's template draws at sorting order 0 on the default layer, above the walls (which are
+    on the background layer) and below every prop, so nothing stands in front of it."""
+    car = p + "/Furniture/CarStand/CarContainer"
     f = [
-        sprite("Door", "garage_door", (-4.4, FLOOR_Y), 8, True),
-        sprite("ToolBoard", "tool_board", (4.2, 1.5), 10),
-        sprite("Tyres", "tyres", (6.6, FLOOR_Y), 20, True),
-        touchable("Cone", "cone", (3.0, FLOOR_Y), 22, "CarSwitchSound", squash=0.25),
-        light(p + "/Furniture", "Lamp", -1.0, 5),
-        obj("CarContainer", (-2.6, FLOOR_Y)),
-        # the car's touch area hangs from its shadow, so that it counts as drawn where the car is
-        sprite("CarShadow", "car_shadow", (-2.6, FLOOR_Y - 0.1), 9, children=[
-            obj("Touch", (0, 1.4), [comp("BoxCollider2D", size=[5.6, 2.8], isTrigger=True),
+        sprite("Door", "garage_door", (-4.6, FLOOR_Y), 8, True),
+        sprite("ToolBoard", "tool_board", (6.0, 2.0), 10),
+        touchable("Tyres", "tyres", (6.7, FLOOR_Y), 20, "Jump", squash=0.12),
+        light(p + "/Furniture", "Lamp", 2.2, 5),
+        # the car rises into its container's place and sinks out of it (local y 0 and -8)
+        obj("CarStand", (2.2, FLOOR_Y), None, [obj("CarContainer", (0, 0), scale=VEHICLE_SCALE)]),
+        # the car's touch area hangs from its shadow, which draws above the car's own collider
+        sprite("CarShadow", "car_shadow", (2.2, FLOOR_Y), 9, children=[
+            obj("Touch", (0, 1.5), [comp("BoxCollider2D", size=[6.6, 3.0], isTrigger=True),
                                      comp("TouchTrigger", onTouchEvent=[call(p, "GarageView", "OnCarTrigger")])]),
         ]),
         obj("OffScreen", (-30.0, FLOOR_Y)),
     ]
     view = comp("GarageView", carContainer=car,
-                carIdToAssetIdMap=[{"carId": c, "assetId": c} for c in POLICE_CARS])
-    car_ctl = comp("HouseCarController", carContainer=None, offScreenPosition=p + "/Furniture/OffScreen", garageView=ref(p, "GarageView"))
-    return f, officer(p, "Petra", 5.0, ["SpotA", "SpotB", "SpotC"]), [view, car_ctl], [spots([("SpotA", 1.5), ("SpotB", 5.0), ("SpotC", 6.8)])]
+                carIdToAssetIdMap=[{"carId": c, "assetId": "PoliceCar" + c} for c in POLICE_CARS])
+    car_ctl = comp("HouseCarController", offScreenPosition=p + "/Furniture/OffScreen", garageView=ref(p, "GarageView"))
+    return f, officer(p, "Petra", 5.0, ["SpotA", "SpotB", "SpotC"]), [view, car_ctl], [spots([("SpotA", -2.0), ("SpotB", 5.0), ("SpotC", 6.8)])]
 
 
 def cells(p):
@@ -423,7 +433,7 @@ def room_template(room_id):
         comp("RoomId", id=room_id),
         comp("RoomView", lockedItems=[p + "/Furniture", p + "/Officer"], unveilItems=[], highlight=p + "/Highlight"),
     ] + views, [
-        sprite("Wall", wall, (0, 0), 0),
+        sprite("Wall", wall, (0, 0), 0, layer="Background"),
         obj("Furniture", None, None, furniture),
         fig,
         obj("Node", (0, -ROOM_NODE_DROP), [comp("CameraNode", cameraSize=ROOM_NODE_SIZE, connections=[])]),
@@ -485,12 +495,12 @@ def station_objects(tutorial):
     ])
     # the parked vehicles beside the station, each with its driver standing by
     vehicles = obj("Vehicles", None, None, [
-        parked("Truck", (-4.0, vehicles_y), "HouseTruckController", ["TruckAlarm", "TruckAlarmEU", "TruckAlarmSilly"],
-               "BigCop", "figure-big2"),
-        parked("Helicopter", (52.0, 9.05), "HouseHelicopterController", ["HelicopterAlarm", "HelicopterAlarmEU"],
-               "RegularCop", "figure-regular1"),
-        parked("Boat", (52.0, -0.3), "HouseBoatController", ["BoatAlarm", "BoatAlarmUS", "BoatAlarmEU"],
-               "RegularCop", "figure-regular2"),
+        parked("Truck", (-4.3, vehicles_y), "HouseTruckController", ["TruckAlarm", "TruckAlarmEU", "TruckAlarmSilly"],
+               "BigCop", "figure-big2", 2.6),
+        parked("Helicopter", (51.6, 9.05), "HouseHelicopterController", ["HelicopterAlarm", "HelicopterAlarmEU"],
+               "RegularCop", "figure-regular1", -3.0),
+        parked("Boat", (52.4, -0.6), "HouseBoatController", ["BoatAlarm", "BoatAlarmUS", "BoatAlarmEU"],
+               "RegularCop", "figure-regular2", -3.4, 0.9),
     ])
     camera_nodes = [ref(n, "CameraNode") for n in [overview] + node_paths]
     camera = obj("Camera", (OVERVIEW["x"], OVERVIEW["y"], -10), [
@@ -520,22 +530,25 @@ def station_objects(tutorial):
     return [camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
 
 
-def parked(name, pos, controller, sounds, skeleton, base_skin):
+def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0):
+    """A parked vehicle beside the station with its driver standing by; a touch on the vehicle's own
+    collider (in its template) makes it wail and flash."""
     me = "Vehicles/" + name
     return obj(name, pos, [
         comp(controller),
-        comp("VehicleIdleTouchDecoration", sounds=sounds, spineAnimationActiveId="active", spineAnimationIdleId="idle",
-             spine=ref(me + "/Vehicle", "SkeletonAnimation"), activeDuration=3.0),
-        comp("BoxCollider2D", size=[6.0, 3.6], offset=[0, 1.8], isTrigger=True),
-        comp("TouchTrigger", onTouchEvent=[call(me, "VehicleIdleTouchDecoration", "OnTouch")]),
+        comp("VehicleIdleTouchDecoration", sounds=sounds, spineAnimationActiveId="alarm", spineAnimationIdleId="idle",
+             spine=ref(me + "/Body/Vehicle", "SkeletonAnimation"), activeDuration=3.0),
     ], [
-        obj("Vehicle", (0, 0), prefab="Prefabs/Vehicles/Parked/" + name),
-        obj("Driver", (3.6, 0), [comp("DriverCharacterController", skeletonAnimation=ref(me + "/Driver/Figure", "SkeletonAnimation"),
+        obj("Body", (0, 0), None, [
+            dict(obj("Vehicle", (0, 0), prefab="Prefabs/Vehicles/Parked/" + name),
+                 components=[comp("TouchTrigger", onTouchEvent=[call(me, "VehicleIdleTouchDecoration", "OnTouch")])]),
+        ], scale=VEHICLE_SCALE),
+        obj("Driver", (driver_x, driver_y), [comp("DriverCharacterController", skeletonAnimation=ref(me + "/Driver/Figure", "SkeletonAnimation"),
                                       characterContainer=me + "/Driver", enterPosition=me + "/Enter", inVehiclePosition=me + "/Seat",
                                       baseSkinId=base_skin)],
             [obj("Figure", (0, 0), [comp("SkeletonAnimation", dataPath="skeletons/" + skeleton, initialSkinName=base_skin,
                                          initialAnimation="stand-blink", loop=True, sortingOrder=40)], scale=OFFICER_SCALE)]),
-        obj("Enter", (1.8, 0)),
+        obj("Enter", (driver_x * 0.5, driver_y)),
         obj("Seat", (0.4, 1.0)),
     ])
 
