@@ -7,6 +7,7 @@
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
 #include "station/camera/CameraControllerHouseMediator.h"
+#include "station/characters/CharacterSetupMediator.h"
 #include "station/house/HouseButtonsUIMediator.h"
 #include "station/house/HouseMediator.h"
 #include "station/rooms/DynamicFloorsMediator.h"
@@ -49,7 +50,7 @@ void BindMediators::Execute() {
     m.Bind<DynamicFloorsView, DynamicFloorsMediator>();
     m.Bind<RoomView, RoomMediator>();
     m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
-    // 16 m.Bind<CharacterSetupView, CharacterSetupMediator>();
+    m.Bind<CharacterSetupView, CharacterSetupMediator>();
     // 17 m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
     // 19 m.Bind<MissionView, MissionMediator>();
