@@ -168,7 +168,7 @@ def officer(room_path, name, x, positions, states=None, face_right=False):
     states = states or [("Idle", 4, 2.0, 4.0), ("Moving", 3, 0, 0), ("IdleSpecial", 2, 2.0, 3.0), ("Wave", 1, 1.5, 2.5)]
     return obj("Officer", (x, FLOOR_Y), [
         comp("RoomId", id=ROOM_OF_PATH[room_path]),
-        comp("CharacterSetupView"),
+        comp("CharacterSetupView", roomId=ROOM_OF_PATH[room_path]),
         comp("CharacterSpineController", container=me + "/Figure", skeletonAnimation=ref(me + "/Figure", "SkeletonAnimation"),
              direction="Right" if face_right else "Left"),
         comp("IdleCharacterController", spineCharacterController=ref(me, "CharacterSpineController"),
@@ -534,8 +534,17 @@ def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_
     """A parked vehicle beside the station with its driver standing by; a touch on the vehicle's own
     collider (in its template) makes it wail and flash."""
     me = "Vehicles/" + name
-    return obj(name, pos, [
-        comp(controller),
+    body = me + "/Body/Vehicle"
+    touch = ref(me, "VehicleIdleTouchDecoration")
+    if controller == "HouseTruckController":
+        controls = [comp("TruckSpineController", skeletonAnimation=ref(body, "SkeletonAnimation")),
+                    comp(controller, truckSpineController=ref(me, "TruckSpineController"), touchDecoration=touch)]
+    elif controller == "HouseHelicopterController":
+        controls = [comp("HeliSpineController", skeletonAnimation=ref(body, "SkeletonAnimation")),
+                    comp(controller, heliSpineController=ref(me, "HeliSpineController"), touchDecoration=touch)]
+    else:
+        controls = [comp(controller, container=me + "/Body", boatContainer=me + "/Rest")]
+    return obj(name, pos, controls + [
         comp("VehicleIdleTouchDecoration", sounds=sounds, spineAnimationActiveId="alarm", spineAnimationIdleId="idle",
              spine=ref(me + "/Body/Vehicle", "SkeletonAnimation"), activeDuration=3.0),
     ], [
@@ -548,6 +557,7 @@ def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_
                                       baseSkinId=base_skin)],
             [obj("Figure", (0, 0), [comp("SkeletonAnimation", dataPath="skeletons/" + skeleton, initialSkinName=base_skin,
                                          initialAnimation="stand-blink", loop=True, sortingOrder=40)], scale=OFFICER_SCALE)]),
+        obj("Rest", (0, 0)),
         obj("Enter", (driver_x * 0.5, driver_y)),
         obj("Seat", (0.4, 1.0)),
     ])
