@@ -552,13 +552,13 @@ def highlight_frame():
 
 
 def helipad():
-    w, h = 800, 900
-    out = [rect(60, 60, 680, 840, C("accent.silver"), 0)]
+    w, h = 700, 900
+    out = [rect(50, 60, 600, 840, C("accent.silver"), 0)]
     for y in range(120, 900, 140):
-        out.append(rect(120, y, 560, 70, shade(C("accent.silver"), 0.15), 6, None))
-    out.append(rect(0, 0, 800, 70, C("neutral.dark"), 20))
-    out.append(rect(100, 10, 600, 40, YELLOW, 14))
-    out.append(path("M360 18 L360 44 M440 18 L440 44 M360 31 L440 31", "none", INK, 10))
+        out.append(rect(100, y, 500, 70, shade(C("accent.silver"), 0.15), 6, None))
+    out.append(rect(0, 0, 700, 70, C("neutral.dark"), 20))
+    out.append(rect(80, 10, 540, 40, YELLOW, 14))
+    out.append(path("M310 18 L310 44 M390 18 L390 44 M310 31 L390 31", "none", INK, 10))
     return w, h, out, "The helicopter's landing tower beside the station."
 
 

@@ -52,7 +52,9 @@ OFFICER_SCALE = 1.45
 VEHICLE_SCALE = 1.3          # the vehicles' templates are sized for officers of scale 1
 ROOM_NODE_SIZE = 4.9        # half-height of a room's view at 16:9: the room and a glimpse of its neighbours
 ROOM_NODE_DROP = 0.5        # the room's node sits below its middle so that wide screens keep the floor
-OVERVIEW = {"x": 24.0, "y": 18.0, "size": 18.0}   # 64 units wide at every aspect: the station and its yards
+# 64 units wide at every aspect: the station and its yards. Its y lies below the lowest centre the
+# camera allows, so every screen starts on the street and the ground floor (and drags up from there).
+OVERVIEW = {"x": 24.0, "y": 14.0, "size": 18.0}
 # The station reaches from the street (y = -3) to the sky over its roof (y = 44); the camera holds
 # every view inside that band, given as the overview's lowest and highest centre at 16:9.
 STATION_BOTTOM, STATION_TOP = -3.0, 44.0
@@ -487,18 +489,18 @@ def station_objects(tutorial):
         obj("Overview", (OVERVIEW["x"], OVERVIEW["y"]), [comp("CameraNode", cameraSize=OVERVIEW["size"], connections=[])]),
         obj("Rooms", None, None, rooms),
     ])
-    ground = obj("Ground", None, None, [sprite("Tile%d" % i, "ground", (-16 + i * 20 + 10, -7.0), 0, layer="Foreground")
+    ground = obj("Ground", None, None, [sprite("Tile%d" % i, "ground", (-16 + i * 19.9 + 10, -7.0), i % 2, layer="Foreground")
                                         for i in range(5)])
     yard = obj("Yard", None, None, [
-        sprite("Helipad", "helipad", (52.0, 4.5), 2, layer="Background"),
+        sprite("Helipad", "helipad", (51.8, 4.5), 2, layer="Background"),
         sprite("Water", "water", (52.0, -2.0), 3, layer="Foreground"),
     ])
     # the parked vehicles beside the station, each with its driver standing by
     vehicles = obj("Vehicles", None, None, [
-        parked("Truck", (-4.3, vehicles_y), "HouseTruckController", ["TruckAlarm", "TruckAlarmEU", "TruckAlarmSilly"],
+        parked("Truck", (-3.9, vehicles_y), "HouseTruckController", ["TruckAlarm", "TruckAlarmEU", "TruckAlarmSilly"],
                "BigCop", "figure-big2", 2.6),
-        parked("Helicopter", (51.6, 9.05), "HouseHelicopterController", ["HelicopterAlarm", "HelicopterAlarmEU"],
-               "RegularCop", "figure-regular1", -3.0),
+        parked("Helicopter", (51.8, 9.05), "HouseHelicopterController", ["HelicopterAlarm", "HelicopterAlarmEU"],
+               "RegularCop", "figure-regular1", -2.6, scale=1.15),
         parked("Boat", (52.4, -0.6), "HouseBoatController", ["BoatAlarm", "BoatAlarmUS", "BoatAlarmEU"],
                "RegularCop", "figure-regular2", -3.4, 0.9),
     ])
@@ -530,7 +532,7 @@ def station_objects(tutorial):
     return [camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
 
 
-def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0):
+def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0, scale=VEHICLE_SCALE):
     """A parked vehicle beside the station with its driver standing by; a touch on the vehicle's own
     collider (in its template) makes it wail and flash."""
     me = "Vehicles/" + name
@@ -551,7 +553,7 @@ def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_
         obj("Body", (0, 0), None, [
             dict(obj("Vehicle", (0, 0), prefab="Prefabs/Vehicles/Parked/" + name),
                  components=[comp("TouchTrigger", onTouchEvent=[call(me, "VehicleIdleTouchDecoration", "OnTouch")])]),
-        ], scale=VEHICLE_SCALE),
+        ], scale=scale),
         obj("Driver", (driver_x, driver_y), [comp("DriverCharacterController", skeletonAnimation=ref(me + "/Driver/Figure", "SkeletonAnimation"),
                                       characterContainer=me + "/Driver", enterPosition=me + "/Enter", inVehiclePosition=me + "/Seat",
                                       baseSkinId=base_skin)],
