@@ -14,6 +14,7 @@
 #include "station/rooms/EvidenceRoomMediator.h"
 #include "station/rooms/GarageMediator.h"
 #include "station/rooms/RoomMediator.h"
+#include "station/sky/SkyBackgroundMediator.h"
 #include "ui/home/HomeMediator.h"
 #include "ui/screens/UITransitionMediator.h"
 #include "ui/settings/SettingsMediator.h"
@@ -51,7 +52,7 @@ void BindMediators::Execute() {
     m.Bind<RoomView, RoomMediator>();
     m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
     m.Bind<CharacterSetupView, CharacterSetupMediator>();
-    // 17 m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
+    m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
     // 19 m.Bind<MissionView, MissionMediator>();
     // 20 m.Bind<FinishedMissionView, FinishedMissionMediator>();
