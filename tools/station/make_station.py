@@ -273,14 +273,15 @@ def washroom(p):
         ], [sprite("Art", "toilet", (0, 0), 15, True)]),
         sprite("Mirror", "mirror", (2.2, 1.4), 10),
         sprite("Sink", "sink", (2.2, FLOOR_Y), 20, True),
+        # the tap's water is drawn, not animated: it runs and stops as a door opens and closes
         obj("Tap", (2.0, FLOOR_Y + 2.0), [
-            touch_box("tap_off", True, 1.6), comp("WatertapDecoration"),
-            comp("TouchReaction", audioId="ShowerOn", squash=0.2),
-            comp("TouchTrigger", onTouchEvent=[call(tap, "WatertapDecoration", "OnTouch")]),
+            touch_box("tap_off", True, 1.6),
+            comp("DoorDecoration", open=tap + "/On", closed=tap + "/Off", audioIdOpen="ShowerOn", audioIdClose="LightOff",
+                 closeOnOpen=[], _isOpen=False),
+            comp("TouchTrigger", onTouchEvent=[call(tap, "DoorDecoration", "OnTouch")]),
         ], [sprite("Off", "tap_off", (0, 0), 22, True), sprite("On", "tap_on", (0, 0), 22, True, active=False)]),
         sprite("Towels", "towels", (5.6, 0.8), 10),
         light(p + "/Furniture", "Lamp", 0.0, 5),
-        obj("Mouse", (7.0, FLOOR_Y), [comp("MouseDecoration")]),
     ]
     return f, officer(p, "Polly", 0.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -1.4), ("SpotB", 4.0), ("SpotC", 6.6)])]
 
@@ -331,7 +332,6 @@ def archive(p):
         obj("FilingCabinet", (1.1, FLOOR_Y), [], [door(p + "/Furniture/FilingCabinet", "Drawer", "filing_closed", "filing_open", (0, 0), 22, [],
                                                        "ClosetDoorOpen", "ClosetDoorClose")]),
         light(p + "/Furniture", "Lamp", 1.0, 5),
-        obj("Mouse", (-7.2, FLOOR_Y), [comp("MouseDecoration")]),
     ]
     return f, officer(p, "Tim", 2.4, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -3.6), ("SpotB", 2.4), ("SpotC", 5.4)])]
 
@@ -506,7 +506,8 @@ def station_objects(tutorial):
     ])
     camera_nodes = [ref(n, "CameraNode") for n in [overview] + node_paths]
     camera = obj("Camera", (OVERVIEW["x"], OVERVIEW["y"], -10), [
-        comp("Camera", orthographicSize=OVERVIEW["size"], backgroundColor="#BFE3F5"),
+        # the sky's own camera draws first; this one draws the station over it
+        comp("Camera", orthographicSize=OVERVIEW["size"], backgroundColor="#BFE3F5", clearFlags="Nothing"),
         comp("AspectRatioWidthScaler"),
         comp("CameraControllerHouseView", mainCamera=ref("Camera", "Camera"), cameraNodes=camera_nodes,
              startingNode=ref(overview, "CameraNode"), overviewNode=ref(overview, "CameraNode"),
@@ -528,7 +529,7 @@ def station_objects(tutorial):
         ]),
         comp("BackgroundAudio", minWaitingTime=12, maxWaitingTime=25, backgroundSounds=["PoliceRadioCall", "TruckAlarmSilly"]),
     ])
-    sky = obj("Sky", (OVERVIEW["x"], OVERVIEW["y"], 20), prefab="Prefabs/Sky/SkyBackground")
+    sky = obj("Sky", None, prefab="Prefabs/Sky/SkyBackground")
     return [camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
 
 
