@@ -476,13 +476,15 @@ def station_objects(tutorial):
         if i + 1 < len(ground_nodes):
             conns.append({"direction": "Right", "node": ref(ground_nodes[i + 1], "CameraNode")})
         overrides_by_room[n.split("/")[2]] = conns
+    # what a room's template cannot reach: the camera, the house view, the hand-set links
     for r in rooms:
+        overrides = {"Area": {"components": [comp("TouchableCameraNode", cameraController=ref("Camera", "CameraControllerHouseView"))]}}
         if r["name"] in overrides_by_room:
-            r["overrides"] = {"Node": {"components": [comp("CameraNode", connections=overrides_by_room[r["name"]])]}}
+            overrides["Node"] = {"components": [comp("CameraNode", connections=overrides_by_room[r["name"]])]}
         if r["name"] == "Kitchen":
-            r["overrides"] = {"Furniture/Radio": {"components": [comp("TouchTrigger", onTouchEvent=[
-                call("House", "HouseView", "OnSwitchBackgroundMusic")])]}}
-
+            overrides["Furniture/Radio"] = {"components": [comp("TouchTrigger", onTouchEvent=[
+                call("House", "HouseView", "OnSwitchBackgroundMusic")])]}
+        r["overrides"] = overrides
     overview = "Station/Overview"
     vehicles_y = 0.0
     station = obj("Station", (0, 0), [comp("DynamicFloorsView", columns=columns, preventHiding=[])], [
