@@ -94,13 +94,14 @@ def street():
 
 
 def reception_desk():
-    w, h = 620, 250
-    out = [shadow(310, 244, 300, 12)]
-    out += box(10, 50, 600, 190, WOOD, 18)
-    out.append(rect(0, 28, 620, 40, light(WOOD, 0.3), 14))
-    out.append(rect(60, 110, 500, 90, BLUE, 14))
+    """Low enough that the desk officer's chest and face show above it."""
+    w, h = 620, 190
+    out = [shadow(310, 184, 300, 12)]
+    out += box(10, 36, 600, 144, WOOD, 18)
+    out.append(rect(0, 18, 620, 36, light(WOOD, 0.3), 14))
+    out.append(rect(60, 76, 500, 76, BLUE, 14))
     # the star of the police on the desk's front
-    out.append(star(310, 155, 38, YELLOW))
+    out.append(star(310, 114, 32, YELLOW))
     return w, h, out, "The front desk: a long wooden counter with the police star on its front."
 
 

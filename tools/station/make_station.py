@@ -208,10 +208,11 @@ def reception(p):
         sprite("PlantRight", "plant", (6.8, FLOOR_Y), 12, True),
         light(p + "/Furniture", "Lamp", 0.6, 5),
         sprite("Desk", "reception_desk", (1.0, FLOOR_Y), 50, True),
-        touchable("Telephone", "telephone", (2.6, FLOOR_Y + 2.3), 52, "TelephonePickUp", squash=0.22),
-        touchable("Bell", "bell", (-0.8, FLOOR_Y + 2.3), 52, "UICollectionSuccess", squash=0.25),
+        touchable("Telephone", "telephone", (3.0, FLOOR_Y + 1.72), 52, "TelephonePickUp", squash=0.22),
+        touchable("Bell", "bell", (-1.2, FLOOR_Y + 1.72), 52, "UICollectionSuccess", squash=0.25),
     ]
-    return f, officer(p, "Berta", 1.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -0.6), ("SpotB", 2.4), ("SpotC", -3.0)])]
+    # the desk officer keeps behind the desk, between the bell and the telephone, and steps out to the bench
+    return f, officer(p, "Berta", 1.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", 0.2), ("SpotB", 1.9), ("SpotC", -3.4)])]
 
 
 def operations(p):

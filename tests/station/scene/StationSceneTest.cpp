@@ -180,14 +180,38 @@ TEST_F(StationSceneTest, TheOverviewFollowsADragAndCoastsToAStopInsideTheStation
     EXPECT_EQ(view->state(), CameraControllerHouseView::State::ZoomedOut);
 }
 
-TEST_F(StationSceneTest, EveryVisitShowsTheNextSky) {
-    std::vector<SkyBackgroundId> skies;
+TEST_F(StationSceneTest, ThreeVisitsInARowShowThreeDifferentSkies) {
+    std::vector<std::string> shown;
     for (int visit = 0; visit < 3; ++visit) {
         LoadStation();
-        skies.push_back(Bound<House>()->currentSkyBackground);
+        std::string on;
+        for (const char* sky : {"Blue", "Yellow", "Pink"}) {
+            engine::GameObject* container = Find(std::string("Sky/") + sky);
+            ASSERT_NE(container, nullptr) << sky;
+            if (container->activeSelf()) on += sky;
+        }
+        shown.push_back(on);
         UnloadStation();
     }
-    EXPECT_EQ(skies, (std::vector<SkyBackgroundId>{SkyBackgroundId::Yellow, SkyBackgroundId::Pink, SkyBackgroundId::Blue}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Yellow", "Pink", "Blue"}));
+    EXPECT_EQ(Bound<House>()->currentSkyBackground, SkyBackgroundId::Blue);
+}
+
+TEST_F(StationSceneTest, ATickledOfficerGigglesAndTheParkedVehiclesWail) {
+    LoadStation();
+    Tap(std::string(STATION) + "/Station/Rooms/Reception/Officer/Figure/TickleSpot");
+    EXPECT_TRUE(log.Contains("Requested to play StaffTickle"));
+    // Each vehicle starts the first of its sirens as a loop, for a few seconds.
+    const struct {
+        const char* vehicle;
+        const char* siren;
+    } vehicles[] = {{"Truck", "TruckAlarm"}, {"Helicopter", "HelicopterAlarm"}, {"Boat", "BoatAlarm"}};
+    for (const auto& v : vehicles) {
+        Tap(std::string(STATION) + "/Vehicles/" + v.vehicle + "/Body/Vehicle");
+        EXPECT_TRUE(log.Contains(std::string("Starting loop id=") + v.siren)) << v.vehicle;
+    }
+    Seconds(3.5f);
+    for (const auto& v : vehicles) EXPECT_TRUE(log.Contains(std::string("Stopping loop id=") + v.siren)) << v.vehicle;
 }
 
 }  // namespace
