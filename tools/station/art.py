@@ -655,6 +655,7 @@ def build():
         "cone.svg": cone(),
         "cell_back.svg": cell_back(),
         "cell_bars.svg": cell_bars(),
+        "touch.svg": (10, 10, [rect(0, 0, 10, 10, "#ffffff", 0, None)], "Nothing to see: it makes a touchable object count as drawn."),
         "car_shadow.svg": (600, 40, [shadow(300, 20, 290, 16)], "The soft shadow under the car in the garage."),
         "icon_home.svg": icon_home(),
         "icon_zoom_out.svg": icon_zoom_out(),

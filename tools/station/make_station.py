@@ -17,6 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import art  # noqa: E402
+import figures  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ROOM_W, ROOM_H = 16.0, 9.0
@@ -125,6 +126,12 @@ def touch_box(art_name, bottom=False, grow=1.0):
     return c
 
 
+def drawn_at(order):
+    """An invisible picture on a touchable object whose art hangs below it: a press is given to the
+    collider drawn on top, and an object counts as drawn through a renderer of its own or above it."""
+    return comp("SpriteRenderer", sprite="art/station/touch.svg", color="#ffffff00", sortingOrder=order)
+
+
 def touchable(name, art_name, pos, order, sound, bottom=True, squash=0.15, events=None, extra=None, children=None):
     """A prop that answers a touch at once: its sound, a squash, and whatever `events` call."""
     comps = [touch_box(art_name, bottom), comp("TouchReaction", audioId=sound, squash=squash)]
@@ -137,7 +144,7 @@ def door(path, name, closed_art, open_art, pos, order, others, sound_open, sound
     """A door that opens at a touch and closes the doors of its group."""
     me = path + "/" + name
     return obj(name, pos, [
-        touch_box(closed_art, True),
+        touch_box(closed_art, True), drawn_at(order),
         comp("DoorDecoration", open=me + "/Open", closed=me + "/Closed", audioIdOpen=sound_open, audioIdClose=sound_close,
              closeOnOpen=[ref(o, "DoorDecoration") for o in others], _isOpen=False),
         comp("TouchTrigger", onTouchEvent=[call(me, "DoorDecoration", "OnTouch")]),
@@ -154,7 +161,7 @@ def light(path, name, x, order):
     """A ceiling lamp that switches at a touch (the light plays its own sound)."""
     me = path + "/" + name
     return obj(name, (x, CEILING_Y), [
-        comp("BoxCollider2D", size=[1.4, 1.1], offset=[0, -0.55], isTrigger=True),
+        comp("BoxCollider2D", size=[1.4, 1.1], offset=[0, -0.55], isTrigger=True), drawn_at(order),
         comp("LightDecoration", on=me + "/On", off=me + "/Off"),
         comp("TouchTrigger", onTouchEvent=[call(me, "LightDecoration", "OnTouch")]),
     ], [
@@ -193,6 +200,20 @@ def officer(room_path, name, x, positions, states=None, face_right=False):
 ROOM_OF_PATH = {}
 
 
+def figure(name, data, pos, order):
+    """One of the station's moving props (tools/station/figures.py), still until its decoration plays it."""
+    return obj(name, pos, [comp("SkeletonAnimation", dataPath="art/station/figures/" + data, sortingOrder=order)])
+
+
+def mouse(path, x):
+    """A mouse hole in the skirting; now and then the mouse peeks out (the mouse has no sound: it is shy)."""
+    me = path + "/Mouse"
+    return obj("Mouse", (x, FLOOR_Y), [comp("MouseDecoration", mouseAnimation=ref(me + "/Figure", "SkeletonAnimation"))], [
+        sprite("Hole", "mouse_hole", (0, 0), 6, True),
+        figure("Figure", "StationMouse", (0, 0), 7),
+    ])
+
+
 def spots(xs):
     return obj("Spots", None, None, [obj(n, (x, FLOOR_Y)) for n, x in xs])
 
@@ -227,7 +248,7 @@ def operations(p):
             comp("ScreensDecoration", image=ref(me + "/Picture", "SpriteRenderer"),
                  sprites=["art/station/screen_map.svg", "art/station/screen_car.svg", "art/station/screen_chart.svg"],
                  idleDurationMin=1.0, idleDurationMax=3.0, activityDurationMin=1.0, activityDurationMax=2.5, frameDuration=0.4),
-            touch_box("screen_frame"), comp("TouchReaction", audioId="PoliceRadioCall", squash=0.1),
+            touch_box("screen_frame"), drawn_at(14), comp("TouchReaction", audioId="PoliceRadioCall", squash=0.1),
         ], [
             sprite("Frame", "screen_frame", (0, 0), 14),
             sprite("Picture", "screen_map" if i == 0 else "screen_car", (0, 0.2), 15),
@@ -236,7 +257,7 @@ def operations(p):
         obj("Map", (-3.4, 1.7), [
             comp("ButtonsDecoration", items=[p + "/Furniture/Map/Lamp%d" % i for i in range(len(lamps))],
                  idleDurationMin=0.5, idleDurationMax=1.5, activityDurationMin=2.0, activityDurationMax=4.0, frameDuration=0.3),
-            touch_box("map"), comp("TouchReaction", audioId="PoliceRadioCall", squash=0.06),
+            touch_box("map"), drawn_at(10), comp("TouchReaction", audioId="PoliceRadioCall", squash=0.06),
         ], [sprite("Board", "map", (0, 0), 10)] + [dict(l, transform={"position": [l["transform"]["position"][0] + 3.4,
                                                                                      l["transform"]["position"][1] - 1.7]}) for l in lamps]),
         *screens,
@@ -269,20 +290,22 @@ def washroom(p):
     f = [
         sprite("Stall", "stall", (-3.0, FLOOR_Y), 20, True),
         obj("Toilet", (-5.2, FLOOR_Y), [
-            touch_box("toilet", True), comp("ToiletDecoration"), comp("TouchReaction", audioId="ToiletFlushing", squash=0.14),
+            touch_box("toilet", True), drawn_at(15),
+            comp("ToiletDecoration", fountainAnimation=ref(p + "/Furniture/Toilet/Fountain", "SkeletonAnimation")),
             comp("TouchTrigger", onTouchEvent=[call(p + "/Furniture/Toilet", "ToiletDecoration", "OnTouch")]),
-        ], [sprite("Art", "toilet", (0, 0), 15, True)]),
+        ], [sprite("Art", "toilet", (0, 0), 15, True),
+            figure("Fountain", "StationToilet", (-0.3, 1.2), 16)]),
         sprite("Mirror", "mirror", (2.2, 1.4), 10),
         sprite("Sink", "sink", (2.2, FLOOR_Y), 20, True),
-        # the tap's water is drawn, not animated: it runs and stops as a door opens and closes
-        obj("Tap", (2.0, FLOOR_Y + 2.0), [
-            touch_box("tap_off", True, 1.6),
-            comp("DoorDecoration", open=tap + "/On", closed=tap + "/Off", audioIdOpen="ShowerOn", audioIdClose="LightOff",
-                 closeOnOpen=[], _isOpen=False),
-            comp("TouchTrigger", onTouchEvent=[call(tap, "DoorDecoration", "OnTouch")]),
-        ], [sprite("Off", "tap_off", (0, 0), 22, True), sprite("On", "tap_on", (0, 0), 22, True, active=False)]),
+        obj("Tap", (2.0, FLOOR_Y + 1.15), [
+            touch_box("tap_off", True, 1.6), drawn_at(22),
+            comp("WatertapDecoration", waterAnimation=ref(tap + "/Water", "SkeletonAnimation")),
+            comp("TouchReaction", audioId="ShowerOn", squash=0.2),
+            comp("TouchTrigger", onTouchEvent=[call(tap, "WatertapDecoration", "OnTouch")]),
+        ], [sprite("Art", "tap_off", (0, 0), 22, True), figure("Water", "StationTap", (-0.3, 1.05), 21)]),
         sprite("Towels", "towels", (5.6, 0.8), 10),
         light(p + "/Furniture", "Lamp", 0.0, 5),
+        mouse(p + "/Furniture", 7.0),
     ]
     return f, officer(p, "Polly", 0.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -1.4), ("SpotB", 4.0), ("SpotC", 6.6)])]
 
@@ -333,6 +356,7 @@ def archive(p):
         obj("FilingCabinet", (1.1, FLOOR_Y), [], [door(p + "/Furniture/FilingCabinet", "Drawer", "filing_closed", "filing_open", (0, 0), 22, [],
                                                        "ClosetDoorOpen", "ClosetDoorClose")]),
         light(p + "/Furniture", "Lamp", 1.0, 5),
+        mouse(p + "/Furniture", -7.2),
     ]
     return f, officer(p, "Tim", 2.4, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -3.6), ("SpotB", 2.4), ("SpotC", 5.4)])]
 
@@ -602,6 +626,7 @@ def outputs():
     out = {}
     for name, text in art.build().items():
         out["assets/art/station/" + name] = text
+    out.update(figures.build())
     for rid in ROOMS:
         name = ROOMS[rid][0]
         out["assets/Prefabs/Station/Rooms/%s.json" % name] = dump(
