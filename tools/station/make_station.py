@@ -424,7 +424,8 @@ def garage(p):
     view = comp("GarageView", carContainer=car,
                 carIdToAssetIdMap=[{"carId": c, "assetId": "PoliceCar" + c} for c in POLICE_CARS])
     car_ctl = comp("HouseCarController", offScreenPosition=p + "/Furniture/OffScreen", garageView=ref(p, "GarageView"))
-    return f, officer(p, "Petra", 5.0, ["SpotA", "SpotB", "SpotC"]), [view, car_ctl], [spots([("SpotA", -2.0), ("SpotB", 5.0), ("SpotC", 6.8)])]
+    # the garage's officer keeps beside the tyres, clear of the car that the child touches
+    return f, officer(p, "Petra", 6.0, ["SpotA", "SpotB"]), [view, car_ctl], [spots([("SpotA", 5.7), ("SpotB", 7.0)])]
 
 
 def cells(p):
