@@ -23,7 +23,7 @@ except ImportError:
 
 SIZES = ["1280x720", "1024x768", "2340x1080", "2560x1080", "640x360", "2732x2048"]
 LANGS = ["en", "de", "ja", "ru"]
-SCREENS = ["intro", "home", "settings", "languages", "reset", "station", "reception", "operations", "kitchen"]
+SCREENS = ["intro", "home", "settings", "languages", "reset", "station", "reception", "operations", "garage"]
 
 SCRIPT = """\
 wait 0.6
@@ -57,9 +57,9 @@ screenshot {shots}/station.png
 
 # Rooms zoomed into from the overview: a point of each room's back wall that no prop covers, in
 # the station's world units (tools/station/make_station.py lays the station out).
-ROOMS = [("reception", 20.5, 7.6), ("operations", 30.8, 16.7), ("kitchen", 17.5, 34.5)]
+ROOMS = [("reception", 20.5, 7.6), ("operations", 30.8, 16.7), ("garage", 9.0, 7.7)]
 STATION_BOTTOM, STATION_TOP = -3.0, 44.0
-OVERVIEW_X, OVERVIEW_Y, OVERVIEW_SIZE = 24.0, 18.0, 18.0
+OVERVIEW_X, OVERVIEW_Y, OVERVIEW_SIZE = 24.0, 14.0, 18.0
 
 
 def overview_pixel(size, x, y):

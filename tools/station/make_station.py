@@ -408,14 +408,14 @@ def garage(p):
     on the background layer) and below every prop, so nothing stands in front of it."""
     car = p + "/Furniture/CarStand/CarContainer"
     f = [
-        sprite("Door", "garage_door", (-4.6, FLOOR_Y), 8, True),
+        sprite("Door", "garage_door", (-4.75, FLOOR_Y), 8, True),
         sprite("ToolBoard", "tool_board", (6.0, 2.0), 10),
         touchable("Tyres", "tyres", (6.7, FLOOR_Y), 20, "Jump", squash=0.12),
-        light(p + "/Furniture", "Lamp", 2.2, 5),
+        light(p + "/Furniture", "Lamp", 1.7, 5),
         # the car rises into its container's place and sinks out of it (local y 0 and -8)
-        obj("CarStand", (2.2, FLOOR_Y), None, [obj("CarContainer", (0, 0), scale=VEHICLE_SCALE)]),
+        obj("CarStand", (1.7, FLOOR_Y), None, [obj("CarContainer", (0, 0), scale=VEHICLE_SCALE)]),
         # the car's touch area hangs from its shadow, which draws above the car's own collider
-        sprite("CarShadow", "car_shadow", (2.2, FLOOR_Y), 9, children=[
+        sprite("CarShadow", "car_shadow", (1.7, FLOOR_Y), 9, children=[
             obj("Touch", (0, 1.5), [comp("BoxCollider2D", size=[6.6, 3.0], isTrigger=True),
                                      comp("TouchTrigger", onTouchEvent=[call(p, "GarageView", "OnCarTrigger")])]),
         ]),
@@ -425,7 +425,7 @@ def garage(p):
                 carIdToAssetIdMap=[{"carId": c, "assetId": "PoliceCar" + c} for c in POLICE_CARS])
     car_ctl = comp("HouseCarController", offScreenPosition=p + "/Furniture/OffScreen", garageView=ref(p, "GarageView"))
     # the garage's officer keeps beside the tyres, clear of the car that the child touches
-    return f, officer(p, "Petra", 6.0, ["SpotA", "SpotB"]), [view, car_ctl], [spots([("SpotA", 5.7), ("SpotB", 7.0)])]
+    return f, officer(p, "Petra", 6.0, ["SpotA", "SpotB"]), [view, car_ctl], [spots([("SpotA", 5.8), ("SpotB", 7.0)])]
 
 
 def cells(p):
