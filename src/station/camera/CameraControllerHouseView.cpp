@@ -140,6 +140,11 @@ void CameraControllerHouseView::UpdateState(State newState) {
 
 void CameraControllerHouseView::Awake() {
     View::Awake();
+    FindScaler();
+}
+
+void CameraControllerHouseView::FindScaler() {
+    if (_scaleToWidth) return;
     _scaleToWidth = engine::Ref<AspectRatioWidthScaler>(gameObject()->GetComponent<AspectRatioWidthScaler>());
     if (AspectRatioWidthScaler* scaler = _scaleToWidth.Get()) {
         subscriptions += scaler->onScaleFactorChanged.Connect(this, [this] { OnScaleFactorChanged(); });
@@ -148,6 +153,8 @@ void CameraControllerHouseView::Awake() {
 
 void CameraControllerHouseView::Start() {
     View::Start();
+    // A scene may list the scaler after the view on their object.
+    FindScaler();
     CheckSceneData();
     if (AspectRatioWidthScaler* scaler = _scaleToWidth.Get()) scaler->UpdateCameraSizeScaleFactor();
     if (moveToOverviewNodeOnStart) {

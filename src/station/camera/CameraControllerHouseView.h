@@ -110,6 +110,7 @@ private:
     // Moves the camera's centre to `y`, held inside the bounds for its current size.
     void SetCameraY(float y);
     float TargetSize(const CameraNode& node) const;
+    void FindScaler();
     void OnScaleFactorChanged();
     void CheckSceneData() const;
 

@@ -12,7 +12,6 @@
 #include "ui/state/UIState.h"
 
 using namespace camera_test;
-using kelvaro::CameraNodeConnector;
 using kelvaro::SwipeControllerHouse;
 
 namespace {
