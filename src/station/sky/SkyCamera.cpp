@@ -19,6 +19,13 @@ void SkyCamera::Awake() {
     if (!_camera) LOG("Awake").Warning("{0} has no Camera", gameObject()->Path());
 }
 
+void SkyCamera::Start() {
+    if (_camera && engine::Camera::main() == _camera.Get()) {
+        LOG("Start").Warning("{0} is the main camera: the scene's own camera needs the tag {1}", gameObject()->Path(),
+                             engine::Camera::MAIN_CAMERA_TAG);
+    }
+}
+
 float SkyCamera::FittingSize(engine::Vector2 artSize, float aspect) {
     const float half = artSize.y * 0.5f;
     if (aspect <= 0.0f) return half;

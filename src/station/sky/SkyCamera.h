@@ -16,6 +16,9 @@ public:
     engine::Vector2 artSize{30.0f, 10.0f};
 
     void Awake() override;
+    // Checks that the scene tags its own camera "MainCamera": touches are read through the main
+    // camera, and untagged, the sky's, first in drawing order, would be taken for it.
+    void Start() override;
     void LateUpdate() override;
 
     // Half the height that the art covers at this aspect.
