@@ -107,14 +107,22 @@ void IdlePlusTouchAnimation::OnCharacterTouched() {
     _triggerAnimationIds.erase(_triggerAnimationIds.begin());
     _shouldIdle = false;
     const float length = PlayOnce(reaction);
-    _reactionEnd = engine::InvokeDelayed(this, length, [this] {
-        StartIdling(engine::Random::Range(timeMin, timeMax));
-        if (_triggerAnimationIds.empty()) {
-            SetupTouchList();
-        } else {
-            _acceptingInput = true;
-        }
-    });
+    _reacting = true;
+    _reactionEnd = engine::InvokeDelayed(this, length, [this] { FinishReaction(); });
+}
+
+void IdlePlusTouchAnimation::FinishReaction() {
+    _reacting = false;
+    StartIdling(engine::Random::Range(timeMin, timeMax));
+    if (_triggerAnimationIds.empty()) {
+        SetupTouchList();
+    } else {
+        _acceptingInput = true;
+    }
+}
+
+void IdlePlusTouchAnimation::OnEnable() {
+    if (_reacting && !_reactionEnd.IsPending()) FinishReaction();
 }
 
 }  // namespace kelvaro

@@ -34,6 +34,8 @@ public:
     float timeMax = 12.0f;
 
     void Awake() override;
+    // A reaction cut off by switching the figure off ends when it comes back, so touches work again.
+    void OnEnable() override;
     void Update() override;
 
     // Bound to the figure's touch trigger.
@@ -48,12 +50,14 @@ private:
     // Plays `pair` once and queues the idle loop behind it; its length in seconds.
     float PlayOnce(const AnimationSoundPair& pair);
     engine::SkeletonAnimation* Figure();
+    void FinishReaction();
 
     std::vector<AnimationSoundPair> _shuffledExtraAnimations;
     std::vector<AnimationSoundPair> _triggerAnimationIds;
     bool _acceptingInput = false;
     bool _shouldIdle = false;
     float _idleTimer = 0.0f;
+    bool _reacting = false;
     engine::DelayedCallHandle _reactionEnd;
 };
 

@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::SkeletonAnimation> spine;
 
     void Awake() override;
+    // Switched off or unloaded mid-reaction, it must not leave its siren wailing.
+    void OnDisable() override { Reset(); }
 
     // Bound to the vehicle's touch trigger; answers in the same frame.
     void OnTouch();
