@@ -7,7 +7,7 @@ sheet's test (VehicleFigureFilesTest) merges them into a fresh skin and can save
     python3 tools/vehicles/make_vehicle_sheet.py [repository root]
     python3 tools/vehicles/make_vehicle_sheet.py --strip FIGURE ANIMATION [SKIN] [repository root]
 
-With --strip it writes tools/viewer/scenes/VehicleStrip.json instead (not part of the game; delete
+With --strip it writes tools/viewer/scenes/VehicleStrip.json instead (not shipped with the game; delete
 it after use): one animation as frames 0.1 s apart (each frame a figure whose time scale is its
 frame's time), for a screenshot one second in.
 """
@@ -58,14 +58,14 @@ def camera(size):
 def sheet(root):
     rows = []
     for _kind, asset in mv.CARS:
-        loot = [("%s + %s" % (d, l), "stand-start") for d, l in zip(["charPARKERy", "charPETRAx", "charPAULy",
+        # loot first: the viewer dresses a figure in the first skin only, and shows the loot that way
+        loot = [("%s + %s" % (l, d), "stand-start") for d, l in zip(["charPARKERy", "charPETRAx", "charPAULy",
                                                                       "charPINAx"], LOOT)]
         rows.append((asset, [(s, "stand-start") for s in DRIVER_ROWS[0]] + loot))
     for _asset, data, _w in mv.PARKED:
         anims = list(figure_data(root, data)["animations"])
         rows.append((data, [("default", a) for a in anims]))
     objects = []
-    cols = max(len(r[1]) for r in rows)
     per_row = 8
     lines = []
     for data, cells in rows:
@@ -80,7 +80,6 @@ def sheet(root):
             o = figure(name, data, skins.split(" + "), anim, left + i * SPACING / 2, top - r * ROW, 0.48)
             o["children"] = [label("%s %s" % (skins.replace("char", "").replace("loot", ""), anim), -0.6)]
             objects.append(o)
-    del cols
     path = os.path.join(root, "tools", "viewer", "scenes", "VehicleSheet.json")
     with open(path, "w", encoding="utf-8") as out:
         out.write("// The vehicle sheet, written by tools/vehicles/make_vehicle_sheet.py: every vehicle, drivers, loot and\n"
@@ -103,7 +102,7 @@ def strip(root, data, animation, skin, per_row=5, step=0.1):
         objects.append(o)
     path = os.path.join(root, "tools", "viewer", "scenes", "VehicleStrip.json")
     with open(path, "w", encoding="utf-8") as out:
-        out.write("// Written by tools/vehicles/make_vehicle_sheet.py --strip: not part of the game.\n")
+        out.write("// Written by tools/vehicles/make_vehicle_sheet.py --strip: not shipped with the game.\n")
         out.write(json.dumps({"objects": objects}, indent=1) + "\n")
 
 

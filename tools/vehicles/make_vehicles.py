@@ -55,6 +55,7 @@ class Rig:
         self.where = {"root": (0.0, 0.0)}
         self.slots = []
         self.skins = {"default": {}}
+        self.hand_origin = (0.0, 0.0)  # where the driver's hand sits, from the driver bone
 
     def bone(self, name, parent, at=(0, 0), scale=None):
         w = world(at)
@@ -79,8 +80,8 @@ class Rig:
             s["color"] = color
         self.slots.append(s)
 
-    def att(self, part_key, color=None, origin=(0.0, 0.0), scale=1.0):
-        a = self.atlas.attachment(part_key, self.image, color, origin)
+    def att(self, picture, color=None, origin=(0.0, 0.0), scale=1.0):
+        a = self.atlas.attachment(picture, self.image, color, origin)
         if scale != 1.0:
             for k in ("x", "y", "width", "height"):
                 a[k] = round(a[k] * scale, 4)
@@ -89,9 +90,9 @@ class Rig:
     def put(self, skin, slot, name, a):
         self.skins.setdefault(skin, {}).setdefault(slot, {})[name] = a
 
-    def root_att(self, part_key, bone):
+    def root_att(self, picture, bone):
         """An attachment drawn in root space, hung on a bone: offset by the bone's set-up place."""
-        return self.att(part_key, origin=self.where[bone])
+        return self.att(picture, origin=self.where[bone])
 
     def json(self, animations):
         return {"name": self.name, "bones": self.bones, "slots": self.slots, "skins": self.skins,
@@ -123,7 +124,7 @@ def add_driver_art(at, kind):
 
 
 def driver_slots(rig, seat, kind, scale):
-    """The driver at the wheel: the body and hand on the driver bone, the head's parts above."""
+    """The driver at the wheel: the body and hand on the driver bone, the head's pieces above."""
     rig.bone("driver", "body", seat, scale)
     rig.bone("driverHead", "driver", seat)
     rig.slot("driverBody", "driver", "driver")
@@ -132,14 +133,14 @@ def driver_slots(rig, seat, kind, scale):
         rig.slot(slot, "driverHead", attachment)
     rig.put("default", "driverBody", "driver", rig.att("driver-" + kind))
     hx, hy = vart.hand_at(kind)
-    rig._hand_origin = (-hx / PPU, hy / PPU)
+    rig.hand_origin = (-hx / PPU, hy / PPU)
 
 
 def dress(rig, skin, female, tone, hair, headwear, extras):
     """One look of the driver, written into `skin`: the officer's skin tone, hair, headwear, face."""
     skin_colour = mf.SKIN[tone]
     rig.put(skin, "head", "head", rig.att("head", skin_colour))
-    rig.put(skin, "hand", "hand", rig.att("hand", skin_colour, rig._hand_origin))
+    rig.put(skin, "hand", "hand", rig.att("hand", skin_colour, rig.hand_origin))
     style, colour = hair
     if "hair-" + style in rig.atlas.parts:
         rig.put(skin, "hair", "hair", rig.att("hair-" + style, skin_colour if style == "bald" else mf.HAIR[colour]))
@@ -170,20 +171,20 @@ def officer_skins(rig):
         dress(rig, skin, female, tone, hair, headwear, extras)
 
 
-def lights(rig, spec):
+def lights(rig, plan):
     """The light bar (or lamp), its glows, see-through until an animation lights them, and the glint."""
-    rig.bone("lights", spec.get("lightParent", "body"), spec["light"])
-    gl = spec["glint"]
+    rig.bone("lights", plan.get("lightParent", "body"), plan["light"])
+    gl = plan["glint"]
     rig.bone("glint", "lights", gl)
     rig.slot("lightbar", "lights", "lightbar")
     rig.put("default", "lightbar", "lightbar", rig.att("lightbar"))
     glows = []
-    if spec.get("lamp"):
+    if plan.get("lamp"):
         rig.slot("glowBlue", "lights", "glow-blue", va.OFF)
         rig.put("default", "glowBlue", "glow-blue", rig.att("glow-blue", origin=(0, -0.4)))
         glows = ["glowBlue"]
     else:
-        w = spec.get("lightW", 70)
+        w = plan.get("lightW", 70)
         rig.slot("glowRed", "lights", "glow-red", va.OFF)
         rig.slot("glowBlue", "lights", "glow-blue", va.OFF)
         rig.put("default", "glowRed", "glow-red", rig.att("glow-red", origin=(w / 4 / PPU, -w * 0.22 / PPU)))
@@ -194,9 +195,9 @@ def lights(rig, spec):
     return glows
 
 
-def light_parts(at, spec):
-    at.add(vart.lamp() if spec.get("lamp") else vart.light_bar(spec.get("lightW", 70)))
-    r = 26 if spec.get("lamp") else spec.get("lightW", 70) * 0.3
+def light_pictures(at, plan):
+    at.add(vart.lamp() if plan.get("lamp") else vart.light_bar(plan.get("lightW", 70)))
+    r = 26 if plan.get("lamp") else plan.get("lightW", 70) * 0.3
     at.add(vart.glow(art.C("accent.heart"), r, "glow-red"))
     at.add(vart.glow(art.C("accent.sprinkleBlue"), r, "glow-blue"))
     at.add(vart.glint())
@@ -213,10 +214,10 @@ def bounds(*svgs):
     return x0, y0, x1, y1
 
 
-def wheel_slots(rig, spec):
+def wheel_slots(rig, plan):
     names = []
-    xs = spec["wheels"]
-    r = spec["wheelR"]
+    xs = plan["wheels"]
+    r = plan["wheelR"]
     for i, x in enumerate(xs):
         name = "wheel" if len(xs) == 1 else ("wheelF" if x < 0 else "wheelB")
         rig.bone(name, "root", (x, -r))
@@ -227,18 +228,19 @@ def wheel_slots(rig, spec):
 
 
 def car(kind, asset, root):
-    spec = vart.CARS[kind]()
+    plan = vart.CARS[kind]()
     at = mf.Atlas()
     image = "art/vehicles/%s.svg" % asset
-    L = spec["L"]
+    L = plan["L"]
     at.add(vart.shadow(L * 1.02))
-    at.add(art.Part("cabin", spec["cabin"])) if spec["cabin"] else None
-    at.add(art.Part("body", spec["body"]))
-    at.add(vart.wheel(spec["wheelR"], spokes=spec.get("spokes", False)))
-    if "extra" in spec:
-        at.add(art.Part(spec["extra"][0], spec["extra"][1]))
-    light_parts(at, spec)
-    rider = spec.get("rider", "car")
+    if plan["cabin"]:
+        at.add(art.Part("cabin", plan["cabin"]))
+    at.add(art.Part("body", plan["body"]))
+    at.add(vart.wheel(plan["wheelR"], spokes=plan.get("spokes", False)))
+    if "extra" in plan:
+        at.add(art.Part(plan["extra"][0], plan["extra"][1]))
+    light_pictures(at, plan)
+    rider = plan.get("rider", "car")
     add_driver_art(at, rider)
     for lt in mf.LOOT:
         at.add(vart.loot(lt))
@@ -248,56 +250,60 @@ def car(kind, asset, root):
     rig.bone("body", "root")
     rig.slot("shadow", "root", "shadow")
     rig.put("default", "shadow", "shadow", dict(rig.att("shadow"), color=SHADOW_TINT))
-    front = spec.get("front", False)
-    wheels = []
-    if front:
-        wheels = wheel_slots(rig, spec)
-    if spec["cabin"]:
+    front = plan.get("front", False)  # an open two-wheeler: the rider sits on it, the loot rides on it
+    behind = not front or plan.get("riderBehind", False)
+    head = plan.get("headScale", 0.7)
+    wheels = wheel_slots(rig, plan) if front else []
+    if plan["cabin"]:
         rig.slot("cabin", "body", "cabin")
         rig.put("default", "cabin", "cabin", rig.root_att("cabin", "body"))
-    rig.bone("loot", "body", spec["loot"])
+    rig.bone("loot", "body", plan["loot"])
     if not front:
-        rig.slot("loot", "loot", "loot")
-        driver_slots(rig, spec["seat"], rider, spec.get("headScale", 0.8))
+        rig.slot("loot", "loot", "loot")  # seen through the back windows
+    if behind:
+        driver_slots(rig, plan["seat"], rider, head)
     rig.slot("body", "body", "body")
     rig.put("default", "body", "body", rig.root_att("body", "body"))
-    if "extra" in spec:
-        name, _svg, at_ = spec["extra"]
+    if "extra" in plan:
+        name, _svg, at_ = plan["extra"]
         rig.bone(name, "body", at_)
         rig.slot(name, name, name)
         rig.put("default", name, name, rig.att(name))
+    if not behind:
+        driver_slots(rig, plan["seat"], rider, head)
     if front:
-        driver_slots(rig, spec["seat"], rider, spec.get("headScale", 0.8))
         rig.slot("loot", "loot", "loot")
     else:
-        wheels = wheel_slots(rig, spec)
-    glows = lights(rig, spec)
+        wheels = wheel_slots(rig, plan)
+    glows = lights(rig, plan)
     default_driver(rig)
     officer_skins(rig)
     for lt in mf.LOOT:
-        rig.skins["loot" + lt] = {"loot": {"loot": rig.att("loot-" + lt, scale=spec["lootScale"])}}
+        # each piece of loot centred on the loot bone, whatever its drawing's joint
+        loot = dict(rig.att("loot-" + lt, scale=plan["lootScale"]), x=0.0, y=0.0)
+        rig.skins["loot" + lt] = {"loot": {"loot": loot}}
     anims = va.road_set(wheels, glows)
-    box = bounds(spec["body"], spec["cabin"], [vart.light_bar(spec.get("lightW", 70)).svg]
-                 if not spec.get("lamp") else [], ["<circle/>"])
-    top = min(box[1], spec["light"][1] - (44 if spec.get("lamp") else spec.get("lightW", 70) * 0.32 + 8),
-              spec["seat"][1] - 110)
+    box = bounds(plan["body"], plan["cabin"])
+    # the top: the lamp's dome, or the driver's hat where it rises above everything
+    top = min(box[1], plan["light"][1] - (44 if plan.get("lamp") else plan.get("lightW", 70) * 0.32 + 8),
+              plan["seat"][1] - 110)
     size = ((box[2] - box[0]) / PPU, -top / PPU, box[0] / PPU)
     return finish(root, rig, at, image, anims, "the %s police car" % kind), size
 
 
 def truck(root):
-    spec = vart.truck()
+    plan = vart.truck()
     asset = "PoliceTruck"
     at = mf.Atlas()
     image = "art/vehicles/%s.svg" % asset
-    at.add(vart.shadow(spec["L"] * 1.02))
-    at.add(art.Part("cabin", spec["cabin"]))
-    at.add(art.Part("body", spec["body"]))
-    door, door_open = spec["doorParts"]
+    at.add(vart.shadow(plan["L"] * 1.02))
+    at.add(art.Part("cabin", plan["cabin"]))
+    at.add(art.Part("body", plan["body"]))
+    door, door_open = plan["doors"]
     at.add(art.Part("door", door.svg))
     at.add(art.Part("doorway", door_open.svg))
-    at.add(vart.wheel(spec["wheelR"]))
-    light_parts(at, spec)
+    at.add(vart.wheel(plan["wheelR"]))
+    light_pictures(at, plan)
     add_driver_art(at, "car")
     at.layout()
     rig = Rig(asset, at, image)
@@ -306,56 +312,57 @@ def truck(root):
     rig.put("default", "shadow", "shadow", dict(rig.att("shadow"), color=SHADOW_TINT))
     rig.slot("cabin", "body", "cabin")
     rig.put("default", "cabin", "cabin", rig.root_att("cabin", "body"))
-    driver_slots(rig, spec["seat"], "car", 0.8)
+    driver_slots(rig, plan["seat"], "car", 0.75)
     rig.slot("body", "body", "body")
     rig.put("default", "body", "body", rig.root_att("body", "body"))
     # the rear door hangs from its top edge and rolls up by shrinking towards it
-    rig.bone("door", "body", spec["door"])
+    rig.bone("door", "body", plan["door"])
     dx, dy = rig.where["door"]
     rig.slot("doorway", "body", "doorway")  # the dark inside stays while the door rolls away
     rig.put("default", "doorway", "doorway", rig.att("doorway", origin=(-dx, -dy)))
     rig.slot("door", "door", "door")
     rig.put("default", "door", "door", rig.att("door"))
-    wheels = wheel_slots(rig, spec)
-    glows = lights(rig, spec)
+    wheels = wheel_slots(rig, plan)
+    glows = lights(rig, plan)
     default_driver(rig, "cap")
     anims = va.road_set(wheels, glows, door=True)
     anims.update(va.truck_extra(glows))
-    box = bounds(spec["body"])
-    size = ((box[2] - box[0]) / PPU, -(spec["light"][1] - 30) / PPU, box[0] / PPU)
+    box = bounds(plan["body"])
+    size = ((box[2] - box[0]) / PPU, -(plan["light"][1] - 30) / PPU, box[0] / PPU)
     return finish(root, rig, at, image, anims, "the police truck"), size
 
 
 def helicopter(root):
-    spec = vart.helicopter()
+    plan = vart.helicopter()
     asset = "PoliceHelicopter"
     at = mf.Atlas()
     image = "art/vehicles/%s.svg" % asset
     at.add(vart.shadow(380))
-    at.add(art.Part("cabin", spec["cabin"]))
-    at.add(art.Part("body", spec["body"]))
-    rotor, tail = spec["parts"]
+    at.add(art.Part("cabin", plan["cabin"]))
+    at.add(art.Part("body", plan["body"]))
+    rotor, tail = plan["pieces"]
     at.add(rotor)
     at.add(tail)
-    light_parts(at, spec)
+    light_pictures(at, plan)
     add_driver_art(at, "car")
     at.layout()
     rig = Rig(asset, at, image)
     rig.bone("body", "root")
-    rig.slot("shadow", "root", "shadow")
+    rig.bone("shadow", "root")  # shrinks as the helicopter rises off the ground
+    rig.slot("shadow", "shadow", "shadow")
     rig.put("default", "shadow", "shadow", dict(rig.att("shadow"), color=SHADOW_TINT))
     rig.slot("cabin", "body", "cabin")
     rig.put("default", "cabin", "cabin", rig.root_att("cabin", "body"))
-    driver_slots(rig, spec["seat"], "car", 0.8)
-    rig.bone("tailRotor", "body", spec["tail"])
+    driver_slots(rig, plan["seat"], "car", 0.75)
+    rig.bone("tailRotor", "body", plan["tail"])
     rig.slot("tailRotor", "tailRotor", "tail-rotor")
     rig.put("default", "tailRotor", "tail-rotor", rig.att("tail-rotor"))
     rig.slot("body", "body", "body")
     rig.put("default", "body", "body", rig.root_att("body", "body"))
-    rig.bone("rotor", "body", spec["rotor"])
+    rig.bone("rotor", "body", plan["rotor"])
     rig.slot("rotor", "rotor", "rotor")
     rig.put("default", "rotor", "rotor", rig.att("rotor"))
-    glows = lights(rig, spec)
+    glows = lights(rig, plan)
     default_driver(rig, "peaked")
     anims = va.heli_set(glows)
     size = (6.3, 2.8, -3.0)
@@ -363,16 +370,16 @@ def helicopter(root):
 
 
 def boat(root):
-    spec = vart.boat()
+    plan = vart.boat()
     asset = "PoliceBoat"
     at = mf.Atlas()
     image = "art/vehicles/%s.svg" % asset
-    at.add(vart.shadow(spec["L"]))
-    at.add(art.Part("trailer", spec["trailer"]))
-    at.add(art.Part("cabin", spec["cabin"]))
-    at.add(art.Part("hull", spec["hull"]))
-    at.add(vart.wheel(spec["wheelR"]))
-    light_parts(at, spec)
+    at.add(vart.shadow(plan["L"]))
+    at.add(art.Part("trailer", plan["trailer"]))
+    at.add(art.Part("cabin", plan["cabin"]))
+    at.add(art.Part("hull", plan["hull"]))
+    at.add(vart.wheel(plan["wheelR"]))
+    light_pictures(at, plan)
     at.layout()
     rig = Rig(asset, at, image)
     rig.bone("trailer", "root")
@@ -385,12 +392,12 @@ def boat(root):
     rig.put("default", "hull", "hull", rig.root_att("hull", "hull"))
     rig.slot("trailer", "trailer", "trailer")
     rig.put("default", "trailer", "trailer", rig.root_att("trailer", "trailer"))
-    wheel_slots(rig, spec)
-    spec["lightParent"] = "hull"
-    glows = lights(rig, spec)
+    wheel_slots(rig, plan)
+    plan["lightParent"] = "hull"
+    glows = lights(rig, plan)
     anims = va.boat_set(glows)
-    box = bounds(spec["hull"], spec["trailer"])
-    size = ((box[2] - box[0]) / PPU, -(spec["light"][1] - 60) / PPU, box[0] / PPU)
+    box = bounds(plan["hull"], plan["trailer"])
+    size = ((box[2] - box[0]) / PPU, -(plan["light"][1] - 60) / PPU, box[0] / PPU)
     return finish(root, rig, at, image, anims, "the police boat"), size
 
 

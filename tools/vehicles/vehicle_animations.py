@@ -285,14 +285,17 @@ def heli_set(glows):
     rotor(a, 6)
     a.rot("tailRotor", (0, 0), (1.2, 1080, "InQuad"))
     a.scale("body", (0, 1, 1), (0.5, 1.04, 0.95), (0.8, 0.97, 1.04, "OutQuad"), (1.2, 1, 1))
-    a.move("body", (0, 0, 0), (0.5, 0, -0.03), (1.2, 0, 0.6, "InOutSine"))
+    # the lift is a little one: the mission moves the helicopter itself, and "fly" flies at rest height
+    a.move("body", (0, 0, 0), (0.5, 0, -0.03), (0.9, 0, 0.22, "OutQuad"), (1.2, 0, 0.08))
+    a.scale("shadow", (0, 1, 1), (0.5, 1, 1), (0.9, 0.8, 0.75, "OutQuad"), (1.2, 0.92, 0.9))
     flash(a, glows, 0.4)
     no_glint(a)
     out["start"] = a
-    a = A(1.4)  # landing: down from the air, a squash on the skids, the rotor runs down
+    a = A(1.4)  # landing: a last float, down onto the skids with a squash, the rotor runs down
     rotor(a, 6)
     a.rot("tailRotor", (0, 0), (1.4, 900, "OutQuad"))
-    a.move("body", (0, 0, 0.6), (0.8, 0, 0, "InOutSine"), (1.0, 0, 0.03), (1.4, 0, 0))
+    a.move("body", (0, 0, 0), (0.3, 0, 0.1, "OutQuad"), (0.8, 0, 0, "InOutSine"), (1.0, 0, 0.03), (1.4, 0, 0))
+    a.scale("shadow", (0, 1, 1), (0.3, 0.88, 0.85, "OutQuad"), (0.8, 1, 1, "InOutSine"))
     a.scale("body", (0, 1, 1), (0.8, 1, 1), (0.9, 1.05, 0.94, "OutQuad"), (1.1, 0.98, 1.02), (1.4, 1, 1))
     lights_off(a, glows)
     no_glint(a)

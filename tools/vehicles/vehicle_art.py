@@ -1,7 +1,7 @@
-"""Vehicle art: the station's police cars, the truck, the helicopter and the boat, drawn part by
-part as SVG in art units (100 per world unit), y down, in the figures' house style (art.py).
+"""Vehicle art: the station's police cars, the truck, the helicopter and the boat, drawn piece by
+piece as SVG in art units (100 per world unit), y down, in the figures' house style (art.py).
 
-A vehicle faces the left, like the figures. Parts named "in root space" are drawn with the ground
+A vehicle faces the left, like the figures. Pictures named "in root space" are drawn with the ground
 under the vehicle's middle at (0, 0); wheels, rotors, lights and heads around their own joint.
 Every vehicle is blue and white with a light (a bar or a single lamp) and a yellow star.
 """
@@ -98,8 +98,11 @@ def lamp(r=18):
 
 def glow(colour, r, name):
     """The flash of a lamp: a soft disc with a white heart, faded in and out by the animations."""
-    return Part(name, [circle(0, 0, r, colour, None, 0), circle(0, 0, r * 0.62, WHITE, None, 0),
-                       path(star_path(0, 0, r * 1.25, r * 0.18, 4), WHITE, None)])
+    soft = ' fill-opacity="0.45"'
+    return Part(name, ['<circle cx="0" cy="0" r="%s" fill="%s"%s/>' % (f(r * 1.15), colour, soft),
+                       circle(0, 0, r * 0.75, colour, None, 0), circle(0, 0, r * 0.36, WHITE, None, 0),
+                       path(star_path(0, 0, r * 1.4, r * 0.14, 4), WHITE, None, 0, ' fill-opacity="0.85"')],
+                box=(-r * 1.5, -r * 1.5, r * 3, r * 3))
 
 
 def glint():
@@ -109,7 +112,7 @@ def glint():
 # ---------------------------------------------------------------- police cars
 #
 # Each car draws a "cabin" (what is seen through the windows, behind the driver) and a "body"
-# (everything in front of the driver), both in root space, and says where its parts sit.
+# (everything in front of the driver), both in root space, and says where its pieces sit.
 
 def _door_star(x, y, r=20):
     return [circle(x, y, r * 1.25, BLUE, OUTLINE, 3.5), star(x, y + 1, r)]
@@ -119,7 +122,7 @@ def beetle():
     body = [
         # the round shell, the fenders and the window frame, with the window left open
         path("M-168 -34 Q-172 -98 -120 -116 Q-92 -196 0 -200 Q96 -198 130 -112 Q176 -98 168 -34 Z "
-             "M-88 -118 Q-66 -176 -8 -180 L-8 -118 Z M6 -118 L6 -180 Q70 -176 94 -118 Z", WHITE, OUTLINE, STROKE,
+             "M-96 -112 Q-74 -186 -8 -190 L-8 -112 Z M6 -112 L6 -190 Q78 -186 100 -112 Z", WHITE, OUTLINE, STROKE,
              ' fill-rule="evenodd"'),
         path("M-168 -34 Q-170 -70 -150 -84 L150 -84 Q170 -70 168 -34 Z", BLUE, OUTLINE, STROKE),
         path("M-150 -84 L150 -84", "none", OUTLINE, 3),
@@ -127,10 +130,10 @@ def beetle():
         circle(-150, -96, 13, C("accent.cream"), OUTLINE, 3.5),
         highlight("M-96 -150 Q-60 -190 10 -192"),
     ] + _door_star(20, -60, 18)
-    cabin = [path("M-92 -116 Q-68 -184 0 -186 Q76 -182 98 -116 Z", GLASS, OUTLINE, 3),
-             circle(-58, -112, 16, "none", OUTLINE, 5)]
+    cabin = [path("M-100 -110 Q-74 -194 0 -196 Q82 -192 104 -110 Z", GLASS, OUTLINE, 3),
+             circle(-70, -108, 16, "none", OUTLINE, 5)]
     return dict(L=352, cabin=cabin, body=body, wheelR=36, wheels=(-108, 108), light=(0, -198), lightW=64,
-                seat=(-40, -92), loot=(55, -130), lootScale=0.6, glint=(18, -222))
+                seat=(-46, -116), loot=(52, -146), lootScale=0.7, glint=(18, -222))
 
 
 def bus():
@@ -149,31 +152,31 @@ def bus():
     for x in (-130, -40, 50, 140):
         cabin.append(rrect(x, -170, 30, 40, 8, SEAT, OUTLINE, 3))
     return dict(L=600, cabin=cabin, body=body, wheelR=40, wheels=(-190, 190), light=(-120, -236), lightW=76,
-                seat=(-226, -102), loot=(62, -150), lootScale=0.62, glint=(-100, -264))
+                seat=(-234, -132), loot=(136, -174), lootScale=0.75, glint=(-100, -264))
 
 
 def compact_bus():
     body = [
         path("M-212 -36 L-212 -110 Q-210 -136 -170 -150 Q-132 -214 -60 -220 L186 -220 Q212 -220 212 -194 L212 -36 Z "
-             "M-156 -148 Q-122 -200 -70 -204 L-70 -140 Z M-54 -204 L40 -204 L40 -140 L-54 -140 Z "
-             "M56 -204 L190 -204 L190 -140 L56 -140 Z", WHITE, OUTLINE, STROKE, ' fill-rule="evenodd"'),
+             "M-160 -136 Q-124 -206 -70 -210 L-70 -136 Z M-54 -210 L40 -210 L40 -136 L-54 -136 Z "
+             "M56 -210 L190 -210 L190 -136 L56 -136 Z", WHITE, OUTLINE, STROKE, ' fill-rule="evenodd"'),
         path("M-212 -78 L212 -78 L212 -116 L-200 -116 Q-212 -100 -212 -78 Z", BLUE, OUTLINE, STROKE),
         rrect(-222, -46, 444, 18, 9, STEEL, OUTLINE, STROKE),
         circle(-198, -94, 12, C("accent.cream"), OUTLINE, 3.5),
         rrect(44, -200, 6, 150, 3, "none", OUTLINE, 3),
         highlight("M-118 -196 Q-80 -212 -40 -212 L180 -212"),
     ] + _door_star(-8, -96, 17)
-    cabin = [path("M-160 -144 Q-126 -208 -66 -210 L196 -210 L196 -136 Z", GLASS, OUTLINE, 3),
-             circle(-118, -136, 16, "none", OUTLINE, 5), rrect(90, -176, 30, 40, 8, SEAT, OUTLINE, 3)]
+    cabin = [path("M-164 -132 Q-128 -214 -66 -216 L196 -216 L196 -132 Z", GLASS, OUTLINE, 3),
+             circle(-130, -130, 16, "none", OUTLINE, 5), rrect(90, -176, 30, 40, 8, SEAT, OUTLINE, 3)]
     return dict(L=444, cabin=cabin, body=body, wheelR=38, wheels=(-140, 140), light=(-10, -220), lightW=72,
-                seat=(-96, -100), loot=(118, -150), lootScale=0.6, glint=(10, -248))
+                seat=(-104, -140), loot=(124, -170), lootScale=0.8, glint=(10, -248))
 
 
 def cruiser():
     body = [
-        path("M-226 -40 L-226 -92 Q-222 -112 -190 -116 L-112 -120 Q-84 -176 -30 -180 L64 -180 Q104 -176 130 -120 "
+        path("M-226 -40 L-226 -92 Q-222 -112 -190 -116 L-112 -120 Q-88 -196 -30 -200 L64 -200 Q108 -196 130 -120 "
              "L196 -116 Q226 -112 226 -86 L226 -40 Z "
-             "M-98 -120 Q-76 -166 -26 -166 L-26 -120 Z M-10 -120 L-10 -166 L58 -166 Q94 -164 114 -120 Z",
+             "M-100 -120 Q-80 -186 -26 -188 L-26 -120 Z M-10 -120 L-10 -188 L60 -188 Q98 -184 116 -120 Z",
              WHITE, OUTLINE, STROKE, ' fill-rule="evenodd"'),
         path("M-112 -120 L130 -120 L130 -40 L-112 -40 Z", BLUE, OUTLINE, STROKE),
         path("M-226 -70 L-112 -70 M130 -70 L226 -70", "none", BLUE_LIGHT, 10),
@@ -181,31 +184,54 @@ def cruiser():
         rrect(-236, -50, 472, 18, 9, STEEL, OUTLINE, STROKE),
         circle(-214, -90, 12, C("accent.cream"), OUTLINE, 3.5),
         rrect(214, -100, 14, 18, 5, RED, OUTLINE, 3),
-        highlight("M-210 -108 L-120 -112 M-70 -166 Q-40 -172 0 -172"),
+        highlight("M-210 -108 L-120 -112 M-76 -186 Q-44 -192 0 -192"),
     ] + _door_star(-52, -80, 18) + _door_star(70, -80, 18)
-    cabin = [path("M-104 -118 Q-80 -172 -28 -172 L62 -172 Q100 -170 122 -118 Z", GLASS, OUTLINE, 3),
-             circle(-66, -116, 15, "none", OUTLINE, 5)]
-    return dict(L=472, cabin=cabin, body=body, wheelR=38, wheels=(-146, 150), light=(14, -180), lightW=80,
-                seat=(-46, -96), loot=(74, -128), lootScale=0.55, glint=(36, -208))
+    cabin = [path("M-104 -118 Q-82 -194 -28 -194 L62 -194 Q104 -190 122 -118 Z", GLASS, OUTLINE, 3),
+             circle(-80, -116, 15, "none", OUTLINE, 5)]
+    return dict(L=472, cabin=cabin, body=body, wheelR=38, wheels=(-146, 150), light=(14, -200), lightW=80,
+                seat=(-58, -124), loot=(50, -152), lootScale=0.7, glint=(36, -228))
+
+
+def lift(d, dy):
+    """A path with every point moved up by dy (the paths here use absolute x y pairs only)."""
+    import re
+    nums = iter(re.findall(r"[A-Za-z]|-?\d+(?:\.\d+)?", d))
+    out, is_y = [], False
+    for tok in nums:
+        if tok.isalpha():
+            out.append(tok)
+            continue
+        out.append(f(float(tok) - dy) if is_y else tok)
+        is_y = not is_y
+    return " ".join(out)
 
 
 def suv():
+    # a high, boxy off-roader: big wheels under a lifted body, a bull bar, a roof rack, a spare wheel
+    up = 22
     body = [
-        path("M-216 -48 L-216 -118 Q-214 -140 -180 -146 L-142 -150 Q-122 -222 -80 -226 L188 -226 Q216 -226 216 -196 "
-             "L216 -48 Z M-128 -150 Q-112 -208 -76 -210 L-2 -210 L-2 -150 Z M14 -210 L100 -210 L100 -150 L14 -150 Z "
-             "M116 -210 L196 -210 L196 -150 L116 -150 Z", WHITE, OUTLINE, STROKE, ' fill-rule="evenodd"'),
-        path("M-216 -96 L216 -96 L216 -140 L-180 -140 Q-216 -136 -216 -110 Z", BLUE, OUTLINE, STROKE),
-        rrect(-226, -62, 452, 24, 10, NAVY, OUTLINE, STROKE),
-        rrect(-236, -80, 26, 50, 8, STEEL, OUTLINE, STROKE),
-        circle(-200, -122, 13, C("accent.cream"), OUTLINE, 3.5),
-        rrect(-40, -226, 200, 14, 6, STEEL, OUTLINE, 3.5),
-        highlight("M-110 -204 Q-96 -218 -70 -218 L180 -218"),
-    ] + _door_star(40, -118, 18)
-    cabin = [path("M-132 -148 Q-116 -216 -78 -218 L204 -218 L204 -148 Z", GLASS, OUTLINE, 3),
-             circle(-92, -146, 16, "none", OUTLINE, 5)]
+        path(lift("M-216 -48 L-216 -118 Q-214 -140 -180 -146 L-142 -150 Q-122 -222 -80 -226 L188 -226 Q216 -226 216 -196 "
+                  "L216 -48 Z M-132 -144 Q-114 -214 -76 -216 L-2 -216 L-2 -144 Z M14 -216 L100 -216 L100 -144 L14 -144 Z "
+                  "M116 -216 L196 -216 L196 -144 L116 -144 Z", up), WHITE, OUTLINE, STROKE, ' fill-rule="evenodd"'),
+        path(lift("M-216 -96 L216 -96 L216 -140 L-180 -140 Q-216 -136 -216 -110 Z", up), BLUE, OUTLINE, STROKE),
+        rrect(-226, -62 - up, 452, 26, 10, NAVY, OUTLINE, STROKE),
+        # the bull bar at the front
+        path("M-222 -150 L-246 -150 L-246 -66 L-222 -66", "none", OUTLINE, 16),
+        path("M-222 -150 L-246 -150 L-246 -66 L-222 -66", "none", STEEL, 7),
+        path("M-246 -122 L-222 -122 M-246 -94 L-222 -94", "none", OUTLINE, 10),
+        path("M-246 -122 L-222 -122 M-246 -94 L-222 -94", "none", STEEL, 4),
+        circle(-200, -122 - up, 13, C("accent.cream"), OUTLINE, 3.5),
+        # the roof rack: two posts and a rail
+        path("M-30 -248 L-30 -262 L170 -262 L170 -248", "none", OUTLINE, 11),
+        path("M-30 -248 L-30 -262 L170 -262 L170 -248", "none", STEEL, 4),
+        highlight(lift("M-110 -204 Q-96 -218 -70 -218 L180 -218", up)),
+    ] + _door_star(40, -118 - up, 18)
+    cabin = [path(lift("M-136 -142 Q-118 -220 -78 -222 L204 -222 L204 -142 Z", up), GLASS, OUTLINE, 3),
+             circle(-104, -140 - up, 16, "none", OUTLINE, 5)]
     spare = [circle(0, 0, 40, TYRE, OUTLINE, STROKE), circle(0, 0, 22, WHITE, OUTLINE, 3.5), star(0, 1, 14)]
-    return dict(L=472, cabin=cabin, body=body, wheelR=46, wheels=(-140, 140), light=(-30, -226), lightW=80,
-                seat=(-70, -124), loot=(150, -170), lootScale=0.6, glint=(-10, -254), extra=("spare", spare, (238, -120)))
+    return dict(L=492, cabin=cabin, body=body, wheelR=56, wheels=(-138, 138), light=(-108, -248), lightW=72,
+                seat=(-66, -148 - up), loot=(156, -178 - up), lootScale=0.75, glint=(-90, -276),
+                extra=("spare", spare, (238, -142)))
 
 
 def jeep():
@@ -224,43 +250,40 @@ def jeep():
     cabin = [path("M-86 -206 L-64 -132", "none", GLASS, 10), rrect(-60, -160, 40, 60, 12, SEAT, OUTLINE, 3.5),
              rrect(30, -156, 40, 56, 12, SEAT, OUTLINE, 3.5), circle(-84, -134, 16, "none", OUTLINE, 5)]
     return dict(L=428, cabin=cabin, body=body, wheelR=48, wheels=(-128, 128), light=(83, -236), lightW=60,
-                seat=(-48, -106), loot=(146, -138), lootScale=0.62, glint=(100, -262))
+                seat=(-48, -114), loot=(150, -150), lootScale=0.8, glint=(100, -262))
 
 
 def bicycle():
+    frame = "M8 -52 L32 -136 M40 -132 L-60 -140 M8 -52 L-66 -132 M8 -52 L92 -52 L32 -136 M-66 -132 L-96 -52"
     body = [
         # frame: seat tube, top tube, down tube, the chain stays and the fork
-        path("M-8 -52 L-32 -136 M-40 -132 L60 -140 M-8 -52 L66 -132 M-8 -52 L-92 -52 L-32 -136 M66 -132 L96 -52",
-             "none", OUTLINE, 16),
-        path("M-8 -52 L-32 -136 M-40 -132 L60 -140 M-8 -52 L66 -132 M-8 -52 L-92 -52 L-32 -136 M66 -132 L96 -52",
-             "none", WHITE, 8),
-        path("M-40 -132 L60 -140", "none", BLUE, 8),
-        circle(-8, -52, 14, STEEL, OUTLINE, 3.5),
-        # the rear rack and the saddle
-        path("M-92 -52 L-70 -110 L-150 -110", "none", OUTLINE, 10), path("M-92 -52 L-70 -110 L-150 -110", "none", STEEL, 4),
-        path("M-60 -146 Q-34 -158 -10 -146 Q-30 -138 -60 -146 Z", SEAT, OUTLINE, 3.5),
+        path(frame, "none", OUTLINE, 16), path(frame, "none", WHITE, 8),
+        path("M40 -132 L-60 -140", "none", BLUE, 8),
+        circle(8, -52, 14, STEEL, OUTLINE, 3.5),
+        # the rear rack, which carries the lamp and the loot, and the saddle
+        path("M92 -52 L70 -110 L160 -110", "none", OUTLINE, 10), path("M92 -52 L70 -110 L160 -110", "none", STEEL, 4),
+        path("M60 -146 Q34 -158 10 -146 Q30 -138 60 -146 Z", SEAT, OUTLINE, 3.5),
         # handlebar with a front plate that carries the star
-        path("M66 -132 L58 -170 L34 -176", "none", OUTLINE, 12), path("M66 -132 L58 -170 L34 -176", "none", STEEL, 5),
-        rrect(70, -140, 40, 40, 12, BLUE, OUTLINE, 3.5), star(90, -120, 14),
+        path("M-66 -132 L-58 -170 L-34 -176", "none", OUTLINE, 12), path("M-66 -132 L-58 -170 L-34 -176", "none", STEEL, 5),
+        rrect(-110, -140, 40, 40, 12, BLUE, OUTLINE, 3.5), star(-90, -120, 14),
     ]
-    return dict(L=260, cabin=[], body=body, wheelR=48, wheels=(-92, 96), spokes=True, light=(-132, -112), lamp=True,
-                seat=(-36, -148), loot=(-112, -140), lootScale=0.55, glint=(-132, -168), rider="bicycle",
+    return dict(L=260, cabin=[], body=body, wheelR=48, wheels=(-96, 92), spokes=True, light=(150, -112), lamp=True,
+                seat=(36, -148), loot=(102, -144), lootScale=0.6, glint=(150, -168), rider="bicycle",
                 front=True, headScale=0.95)
 
 
 def segway():
     body = [
-        rrect(-58, -60, 116, 24, 10, WHITE, OUTLINE, STROKE),
-        path("M-58 -48 L58 -48", "none", BLUE, 7),
-        # the stem and the handlebar
-        path("M16 -60 L-6 -176", "none", OUTLINE, 18), path("M16 -60 L-6 -176", "none", WHITE, 10),
-        path("M14 -80 L-2 -160", "none", BLUE, 4),
-        path("M-34 -180 L22 -172", "none", OUTLINE, 14), path("M-34 -180 L22 -172", "none", STEEL, 6),
-        rrect(-26, -128, 40, 40, 12, BLUE, OUTLINE, 3.5), star(-6, -108, 14),
+        rrect(-74, -72, 148, 28, 12, WHITE, OUTLINE, STROKE),
+        path("M-70 -58 L70 -58", "none", BLUE, 7),
+        # the stem leaning forward to the handlebar, with the star on its plate
+        path("M16 -68 L-10 -160", "none", OUTLINE, 22), path("M16 -68 L-10 -160", "none", WHITE, 13),
+        circle(3, -112, 20, BLUE, OUTLINE, 3.5), star(3, -111, 14),
+        path("M-30 -162 L10 -158", "none", OUTLINE, 16), path("M-30 -162 L10 -158", "none", STEEL, 7),
     ]
-    return dict(L=150, cabin=[], body=body, wheelR=42, wheels=(0,), light=(-6, -184), lamp=True,
-                seat=(22, -150), loot=(-32, -196), lootScale=0.45, glint=(-6, -234), rider="segway", front=True,
-                headScale=0.95)
+    return dict(L=160, cabin=[], body=body, wheelR=50, wheels=(0,), light=(-14, -166), lamp=True,
+                seat=(30, -206), loot=(-46, -118), lootScale=0.5, glint=(-14, -216), rider="segway", front=True,
+                riderBehind=True, headScale=0.9)
 
 
 def bike():
@@ -280,7 +303,7 @@ def bike():
         highlight("M-72 -136 Q-40 -146 -10 -136"),
     ] + [star(-44, -116, 14)]
     return dict(L=300, cabin=[], body=body, wheelR=44, wheels=(-126, 122), light=(132, -112), lamp=True,
-                seat=(28, -124), loot=(104, -150), lootScale=0.5, glint=(132, -168), rider="bike", front=True,
+                seat=(34, -176), loot=(110, -142), lootScale=0.6, glint=(132, -168), rider="bike", front=True,
                 headScale=0.95)
 
 
@@ -291,7 +314,7 @@ CARS = {"Beetle": beetle, "Bus": bus, "CompactBus": compact_bus, "Cruiser": crui
 # ---------------------------------------------------------------- drivers
 #
 # The driver's upper body in the uniform, the arm reaching for the wheel or the handlebar; the
-# head, hair, hats and faces are the officers' own parts from art.py. Joint: the driver's neck.
+# head, hair, hats and faces are the officers' own drawings from art.py. Joint: the driver's neck.
 
 def driver_body(kind):
     shirt, trousers = C("uniform.shirt"), C("uniform.trousers")
@@ -309,15 +332,15 @@ def driver_body(kind):
     out += [path("M-32 8 Q-34 -6 -10 -8 L14 -8 Q36 -6 34 10 L30 80 L-28 80 Z", shirt),
             path("M-8 -6 L0 12 L8 -6 Z", WHITE, OUTLINE, 2.5),
             path(star_path(14, 30, 9, 4), STAR, OUTLINE, 2)]
-    reach = {"car": "M-14 16 Q-40 40 -70 28", "bicycle": "M-14 16 Q-40 30 -66 -18", "segway": "M-14 16 Q-40 20 -52 -22",
-             "bike": "M-14 16 Q-50 30 -90 -10"}[kind]
+    reach = {"car": "M-14 16 Q-40 40 -70 28", "bicycle": "M-14 16 Q-40 30 -66 -18", "segway": "M-14 16 Q-34 44 -44 60",
+             "bike": "M-14 16 Q-60 40 -126 27"}[kind]
     out += [path(reach, "none", OUTLINE, 24), path(reach, "none", shirt, 16)]
     return Part("driver-" + kind, out)
 
 
 def hand_at(kind):
     """Where the driver's hand holds the wheel or the handlebar, from the neck (art units)."""
-    return {"car": (-70, 28), "bicycle": (-66, -18), "segway": (-52, -22), "bike": (-90, -10)}[kind]
+    return {"car": (-70, 28), "bicycle": (-66, -18), "segway": (-44, 60), "bike": (-126, 27)}[kind]
 
 
 def hand():
@@ -330,7 +353,7 @@ def truck():
     """A big police van: a cab at the front (left), a box with a rear door at the back."""
     body = [
         path("M-250 -46 L-250 -132 Q-248 -150 -222 -156 L-186 -160 Q-170 -226 -126 -230 L-70 -230 L-70 -46 Z "
-             "M-174 -162 Q-156 -214 -124 -216 L-86 -216 L-86 -160 Z", WHITE, OUTLINE, STROKE, ' fill-rule="evenodd"'),
+             "M-178 -156 Q-160 -222 -124 -224 L-86 -224 L-86 -154 Z", WHITE, OUTLINE, STROKE, ' fill-rule="evenodd"'),
         rrect(-64, -262, 314, 218, 14, WHITE, OUTLINE, STROKE),
         rrect(-64, -150, 314, 44, 6, BLUE, OUTLINE, STROKE),
         path("M-250 -106 L-70 -106 L-70 -146 L-230 -146 Q-250 -142 -250 -122 Z", BLUE, OUTLINE, STROKE),
@@ -339,8 +362,8 @@ def truck():
         highlight("M-52 -250 L200 -250 M-160 -204 Q-140 -222 -110 -222"),
         circle(70, -200, 34, BLUE, OUTLINE, 4), star(70, -199, 26),
     ]
-    cabin = [path("M-178 -160 Q-160 -222 -124 -222 L-80 -222 L-80 -156 Z", GLASS, OUTLINE, 3),
-             circle(-140, -156, 16, "none", OUTLINE, 5)]
+    cabin = [path("M-182 -154 Q-164 -228 -124 -228 L-80 -228 L-80 -150 Z", GLASS, OUTLINE, 3),
+             circle(-150, -150, 16, "none", OUTLINE, 5)]
     door = Part("door-closed", [rrect(0, 0, 60, 196, 8, SHADE, OUTLINE, STROKE),
                                 path("M8 60 L52 60 M8 100 L52 100 M8 140 L52 140", "none", STEEL, 4),
                                 rrect(42, 100, 12, 26, 5, STEEL, OUTLINE, 3)])
@@ -348,7 +371,7 @@ def truck():
                                    rrect(6, 150, 48, 40, 6, SEAT, None),
                                    rrect(56, 0, 22, 196, 6, SHADE, OUTLINE, STROKE)])
     return dict(L=524, cabin=cabin, body=body, wheelR=48, wheels=(-160, 150), light=(-128, -230), lightW=80,
-                seat=(-116, -130), door=(184, -252), doorParts=(door, door_open), glint=(-108, -258))
+                seat=(-126, -158), door=(184, -252), doors=(door, door_open), glint=(-108, -258))
 
 
 # ---------------------------------------------------------------- helicopter
@@ -373,14 +396,15 @@ def helicopter():
                            rrect(-290, -5, 120, 6, 3, STEEL, None), rrect(-16, -16, 32, 32, 10, STEEL, OUTLINE, STROKE)])
     tail = Part("tail-rotor", [rrect(-6, -50, 12, 100, 6, C("neutral.dark"), OUTLINE, 3.5),
                                rrect(-50, -6, 100, 12, 6, C("neutral.dark"), OUTLINE, 3.5), circle(0, 0, 9, STEEL, OUTLINE, 3)])
-    return dict(L=520, cabin=cabin, body=body, seat=(-92, -118), rotor=(-5, -262), tail=(306, -196), parts=(rotor, tail),
-                light=(120, -168), lamp=True, glint=(120, -222), underLight=(-10, -76))
+    return dict(L=520, cabin=cabin, body=body, seat=(-96, -140), rotor=(-5, -262), tail=(306, -196), pieces=(rotor, tail),
+                light=(120, -168), lamp=True, glint=(120, -222))
 
 
 # ---------------------------------------------------------------- boat
 
 def boat():
-    """A police boat on its trailer: a white hull with a blue band, a cabin with the alarm light."""
+    """A police boat on its trailer: a white hull with a blue band, a cabin with the alarm light. Its
+    bow points to the right, the way it heads on the water (its driver is mirrored to match)."""
     hull = [
         path("M-240 -170 L230 -170 Q250 -170 240 -150 L200 -92 Q190 -80 170 -80 L-150 -80 Q-200 -84 -230 -130 Z",
              WHITE, OUTLINE, STROKE),
@@ -393,10 +417,12 @@ def boat():
         highlight("M-220 -162 L200 -162"),
     ]
     cabin = [path("M-30 -238 L136 -238 L140 -186 L-38 -186 Z", GLASS, OUTLINE, 3)]
+    # the trailer's hitch is at the bow, on the right: on the water the boat heads to the right
     trailer = [
-        path("M-230 -44 L200 -44", "none", OUTLINE, 20), path("M-230 -44 L200 -44", "none", STEEL, 10),
-        path("M-150 -44 L-140 -80 M120 -44 L110 -80", "none", OUTLINE, 14), path("M-150 -44 L-140 -80 M120 -44 L110 -80", "none", STEEL, 6),
-        path("M-230 -44 L-290 -40", "none", OUTLINE, 12), circle(-292, -40, 10, STEEL, OUTLINE, 3.5),
+        path("M-200 -44 L230 -44", "none", OUTLINE, 20), path("M-200 -44 L230 -44", "none", STEEL, 10),
+        path("M150 -44 L140 -80 M-120 -44 L-110 -80", "none", OUTLINE, 14),
+        path("M150 -44 L140 -80 M-120 -44 L-110 -80", "none", STEEL, 6),
+        path("M230 -44 L290 -40", "none", OUTLINE, 12), circle(292, -40, 10, STEEL, OUTLINE, 3.5),
         path("M-40 -44 Q-40 -84 0 -84 Q40 -84 40 -44", SHADE, OUTLINE, STROKE),
     ]
     return dict(L=560, hull=hull, cabin=cabin, trailer=trailer, wheelR=32, wheels=(0,), light=(54, -262), lamp=True,

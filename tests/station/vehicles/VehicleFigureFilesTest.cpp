@@ -239,7 +239,7 @@ TEST_F(VehicleSheet, EveryVehicleDrawsDressedWithItsOwnArt) {
         EXPECT_FALSE(atlas->isPlaceholder()) << v.figure;
     }
     if (const char* out = std::getenv("KELVARO_VEHICLE_SHEET")) {
-        // KELVARO_VEHICLE_SHEET_VIEW="x y size" looks closer at one part of the sheet.
+        // KELVARO_VEHICLE_SHEET_VIEW="x y size" looks closer at one corner of the sheet.
         if (const char* view = std::getenv("KELVARO_VEHICLE_SHEET_VIEW")) {
             float x = 0.0f, y = 0.0f, size = 4.0f;
             if (std::sscanf(view, "%f %f %f", &x, &y, &size) == 3) {
