@@ -563,14 +563,6 @@ def helipad():
     return w, h, out, "The helicopter's landing tower beside the station."
 
 
-def water():
-    w, h = 800, 500
-    out = [rect(0, 0, 800, 500, C("accent.sprinkleBlue"), 0, None), rect(0, 0, 800, 20, light(C("accent.sprinkleBlue"), 0.5), 0, None)]
-    for x, y in ((100, 90), (380, 160), (620, 80), (240, 300), (560, 360)):
-        out.append(path("M%d %d q30 -20 60 0 q30 20 60 0" % (x, y), "none", "#ffffff", 8))
-    return w, h, out, "The harbour water where the boat lies."
-
-
 def icon_home():
     w, h = 120, 120
     out = [poly([(60, 12), (112, 58), (96, 58), (96, 106), (24, 106), (24, 58), (8, 58)], C("accent.cream"), INK, 8),
@@ -598,7 +590,6 @@ def build():
         "ground.svg": (2000, 1400, ground(), "The street in front of the station and the earth beneath it."),
         "highlight.svg": highlight_frame(),
         "helipad.svg": helipad(),
-        "water.svg": water(),
         "reception_desk.svg": reception_desk(),
         "telephone.svg": telephone(),
         "bell.svg": bell(),

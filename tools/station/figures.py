@@ -52,7 +52,7 @@ def mouse_hole():
     return w, h, [path("M4 70 L4 40 Q4 4 45 4 Q86 4 86 40 L86 70 Z", C("neutral.charcoal"))], "The mouse's hole in the skirting."
 
 
-ART = {"splash": splash, "duck": duck, "water": water, "mouse_hole": mouse_hole}
+ART = {"splash": splash, "duck": duck, "tap_water": water, "mouse_hole": mouse_hole}
 
 
 def art():
@@ -102,7 +102,7 @@ def tap():
         "name": "StationTap",
         "bones": [{"name": "root"}, {"name": "water", "parent": "root"}],
         "slots": [{"name": "water", "bone": "water"}],
-        "skins": {"default": {"water": {"water": image("water", 0.4, 1.2, 0, -0.6)}}},
+        "skins": {"default": {"water": {"water": image("tap_water", 0.4, 1.2, 0, -0.6)}}},
         "animations": {
             "idle": {"duration": 0.5, "slots": {"water": shown((0, None))}},
             "on": {"duration": 0.6, "bones": {"water": {"scale": [key(0, x=1, y=0.9), key(0.3, x=1.15, y=1, curve="InOutSine"),

@@ -521,7 +521,6 @@ def station_objects(tutorial):
                                         for i in range(5)])
     yard = obj("Yard", None, None, [
         sprite("Helipad", "helipad", (51.8, 4.5), 2, layer="Background"),
-        sprite("Water", "water", (52.0, -2.0), 3, layer="Foreground"),
     ])
     # the parked vehicles beside the station, each with its driver standing by
     vehicles = obj("Vehicles", None, None, [
@@ -529,8 +528,8 @@ def station_objects(tutorial):
                "BigCop", "figure-big2", 2.6),
         parked("Helicopter", (51.8, 9.05), "HouseHelicopterController", ["HelicopterAlarm", "HelicopterAlarmEU"],
                "RegularCop", "figure-regular1", -2.6, scale=1.15),
-        parked("Boat", (52.4, -0.6), "HouseBoatController", ["BoatAlarm", "BoatAlarmUS", "BoatAlarmEU"],
-               "RegularCop", "figure-regular2", -3.4, 0.9),
+        parked("Boat", (52.4, 0.0), "HouseBoatController", ["BoatAlarm", "BoatAlarmUS", "BoatAlarmEU"],
+               "RegularCop", "figure-regular2", -3.4),
     ])
     camera_nodes = [ref(n, "CameraNode") for n in [overview] + node_paths]
     camera = obj("Camera", (OVERVIEW["x"], OVERVIEW["y"], -10), [
