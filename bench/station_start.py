@@ -6,7 +6,7 @@
 KELVARO defaults to build/release/kelvaro. Each run starts the game on a fresh store folder, skips
 the intro, presses the home screen's start button and watches the log: "station registered" is the
 moment the station's house mediator registers (its first frame is drawn at the end of that frame);
-the part of it from the moment the transition's cover is up (the station starts loading) is the
+the time from the moment the transition's cover is up (the station starts loading) is the
 station's own load. The rest is the intro skip, the home screen and the cover's motion, frames of
 game time that headless runs draw as fast as they can.
 A second kind of run stays in the station for a while (rooms zoomed into, cars flipped through) and
