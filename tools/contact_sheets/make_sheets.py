@@ -57,7 +57,7 @@ screenshot {shots}/station.png
 
 # Rooms zoomed into from the overview: a point of each room's back wall that no prop covers, in
 # the station's world units (tools/station/make_station.py lays the station out).
-ROOMS = [("reception", 20.5, 7.6), ("operations", 30.8, 16.7), ("garage", 9.0, 7.7)]
+ROOMS = [("reception", 20.5, 7.6), ("operations", 30.8, 16.7), ("garage", 7.0, 7.8)]
 STATION_BOTTOM, STATION_TOP = -3.0, 44.0
 OVERVIEW_X, OVERVIEW_Y, OVERVIEW_SIZE = 24.0, 14.0, 18.0
 
