@@ -23,7 +23,7 @@ except ImportError:
 
 SIZES = ["1280x720", "1024x768", "2340x1080", "2560x1080", "640x360", "2732x2048"]
 LANGS = ["en", "de", "ja", "ru"]
-SCREENS = ["intro", "home", "settings", "languages", "reset", "station"]
+SCREENS = ["intro", "home", "settings", "languages", "reset", "station", "reception", "operations", "garage"]
 
 SCRIPT = """\
 wait 0.6
@@ -52,8 +52,35 @@ tap 04_Home/HomeCanvas/Content/StartButton
 wait-scene TutorialStation 15
 wait 1.5
 screenshot {shots}/station.png
-quit
+{rooms}quit
 """
+
+# Rooms zoomed into from the overview: a point of each room's back wall that no prop covers, in
+# the station's world units (tools/station/make_station.py lays the station out).
+ROOMS = [("reception", 20.5, 7.6), ("operations", 30.8, 16.7), ("garage", 7.0, 7.8)]
+STATION_BOTTOM, STATION_TOP = -3.0, 44.0
+OVERVIEW_X, OVERVIEW_Y, OVERVIEW_SIZE = 24.0, 14.0, 18.0
+
+
+def overview_pixel(size, x, y):
+    """Where a world point lies on the screen at the start of a station visit: the overview keeps
+    the width of a 16:9 screen, and the camera holds the view inside the station."""
+    w, h = (int(v) for v in size.split("x"))
+    half = min(OVERVIEW_SIZE * (16.0 / 9.0) / (w / h), (STATION_TOP - STATION_BOTTOM) / 2)
+    low, high = STATION_BOTTOM + half, STATION_TOP - half
+    cy = (low + high) / 2 if low > high else min(max(OVERVIEW_Y, low), high)
+    ppu = h / (2 * half)
+    return round(w / 2 + (x - OVERVIEW_X) * ppu), round(h / 2 - (y - cy) * ppu)
+
+
+def rooms_script(size, shots):
+    lines = []
+    for name, x, y in ROOMS:
+        px, py = overview_pixel(size, x, y)
+        lines += ["tap-at %d %d" % (px, py), "wait-log [CameraControllerHouseMediator::OnZoomIn] Zooming in 3", "wait 1.5",
+                  "screenshot %s/%s.png" % (shots, name), "tap TutorialStation/HouseButtons/Safe/ZoomOutButton",
+                  "wait-log [CameraControllerHouseMediator::OnZoomOut] Zooming out 3", "wait 1.5"]
+    return "".join(line + "\n" for line in lines)
 
 CELL_HEIGHT = 300
 LABEL = 28
@@ -64,7 +91,7 @@ def run(game, size, lang, shots):
     with tempfile.TemporaryDirectory() as work:
         script = os.path.join(work, "sheet.txt")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(SCRIPT.format(shots=shots))
+            f.write(SCRIPT.format(shots=shots, rooms=rooms_script(size, shots)))
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         result = subprocess.run([game, "--headless", "--size", size, "--seed", "1", "--lang", lang,
                                  "--data-dir", os.path.join(work, "store"), "--script", script],
