@@ -15,6 +15,7 @@
 #include "platform/render/OpacityLayer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SharpArt.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/TextureCache.h"
 
@@ -86,6 +87,7 @@ void RenderSystem::AddCamera(Camera* camera) {
 
 void RenderSystem::RemoveCamera(Camera* camera) {
     _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), camera), _cameras.end());
+    if (camera) SharpArt::ForgetCamera(*camera);
 }
 
 const std::vector<Camera*>& RenderSystem::cameras() {
@@ -214,6 +216,7 @@ void RenderSystem::RenderFrame() {
         TextureCache::Get().OnScreenResized();
     }
     _stats = {};
+    SharpArt::BeginFrame();
     CompactDrawables();
     ++_passDepth;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -232,6 +235,7 @@ void RenderSystem::RenderFrame() {
             SetDrawColor(_renderer, camera->backgroundColor);
             SDL_RenderClear(_renderer);
         }
+        SharpArt::NoteCamera(*camera);
         DrawContext context{_batch, camera->worldToPixels(), camera->viewBounds(), camera};
         for (const Entry& e : _entries) {
             if (e.renderer) {

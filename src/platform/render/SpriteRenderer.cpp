@@ -1,11 +1,15 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 #include "platform/object/Transform.h"
 #include "platform/render/DrawBatch.h"
 #include "platform/render/RenderFieldCodecs.h"
+#include "platform/render/SharpArt.h"
 #include "platform/render/SpriteSlices.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -54,13 +58,35 @@ bool SpriteRenderer::GetWorldBounds(Rect& out) const {
     return true;
 }
 
+const Sprite& SpriteRenderer::Shown(const DrawContext& context, const Matrix2D& m) {
+    const bool forThisSprite =
+        _sharp && !_sharpFor.owner_before(_sprite) && !_sprite.owner_before(_sharpFor) && !_sharpFor.expired();
+    if (!forThisSprite) _sharp.reset();
+    const Sprite& held = _sharp ? *_sharp : *_sprite;
+    const Texture& texture = *held.texture();
+    if (texture.isPlaceholder() || !SharpArt::MayRasterise(context.camera)) return held;
+    // Pixels per sprite unit along the sprite's x axis, over art units per sprite unit.
+    const float shown = std::sqrt(m.a * m.a + m.b * m.b) / _sprite->pixelsPerUnit();
+    const float wanted = SharpArt::WantedScale(shown, texture.rasterScale());
+    if (wanted <= 0.0f || !TextureCache::Get().Find(texture.path())) return held;
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    if (wanted == _sprite->texture()->rasterScale()) {
+        _sharp.reset();
+    } else {
+        _sharp = Sprite::WithTexture(_sprite, TextureCache::Get().LoadAtScale(texture.path(), wanted));
+        _sharpFor = _sprite;
+    }
+    SharpArt::Charge(start);
+    return _sharp ? *_sharp : *_sprite;
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
-    const Sprite& sprite = *_sprite;
     const Matrix2D m = context.worldToPixels * transform()->localToWorld();
     if (Sliced()) {
         DrawSliced(context, m);
         return;
     }
+    const Sprite& sprite = Shown(context, m);
     const Rect local = sprite.localBounds();
     // Mirroring about the pivot is mirroring the corners' positions.
     float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();

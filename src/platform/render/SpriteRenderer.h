@@ -19,6 +19,9 @@ class SpriteRenderer : public Renderer, public OpacityTarget {
 public:
     const SpriteHandle& sprite() const { return _sprite; }
     void SetSprite(SpriteHandle sprite) { _sprite = std::move(sprite); }
+    // What the last frame drew: the scene's sprite, or its art rasterised again for a camera
+    // that has zoomed in (or far out) since it was loaded.
+    const SpriteHandle& shownSprite() const { return _sharp ? _sharp : _sprite; }
 
     enum class DrawMode { Simple = 0, Sliced = 1 };
     ENGINE_NESTED_ENUM_NAMES(DrawMode, {DrawMode::Simple, "Simple"}, {DrawMode::Sliced, "Sliced"})
@@ -59,8 +62,13 @@ private:
     Rect LocalBounds() const;
 
     void DrawSliced(DrawContext& context, const Matrix2D& m);
+    // The sprite to draw: the scene's, or its art rasterised again for the size it is shown at
+    // (`m` maps the sprite's units to pixels).
+    const Sprite& Shown(const DrawContext& context, const Matrix2D& m);
 
     SpriteHandle _sprite;
+    SpriteHandle _sharp;  // the scene's sprite with a sharper (or smaller) picture, while it fits better
+    std::weak_ptr<const Sprite> _sharpFor;
     std::vector<SDL_Vertex> _sliceVertices;  // reused from frame to frame
     std::vector<int> _sliceIndices;
     // World bounds, kept until the transform, the sprite or a flip changes.

@@ -44,6 +44,7 @@ bool SkeletonAnimation::GetWorldBounds(Rect& bounds) const {
 
 void SkeletonAnimation::Draw(DrawContext& context) {
     if (_quadsFrame != RenderSystem::Get().frameIndex()) Collect();
+    _textures.Sharpen(_quads, context.worldToPixels, context.camera);
     _textures.DrawFigure(_quads, context.worldToPixels, Color::White(), skeleton() ? skeleton()->color.a : 1.0f,
                          context.batch);
 }

@@ -1,7 +1,13 @@
 #include "platform/skeleton/SkeletonTextures.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/DrawBatch.h"
 #include "platform/render/OpacityLayer.h"
+#include "platform/render/SharpArt.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -20,6 +26,31 @@ Texture* SkeletonTextures::Get(const std::string& image) {
     _lastImage = &image;
     _lastTexture = found;
     return found;
+}
+
+void SkeletonTextures::Sharpen(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, const Camera* camera) {
+    if (_textures.empty() || !SharpArt::MayRasterise(camera)) return;
+    for (auto& [path, texture] : _textures) {
+        if (!texture || texture->isPlaceholder()) continue;
+        // The largest scale any of its quads is shown at, in pixels per art unit.
+        float shown = 0.0f;
+        for (const SkeletonQuad& q : quads) {
+            if (q.attachment->image != path) continue;
+            const Vector2 pixels = toPixels.Apply(q.positions[1]) - toPixels.Apply(q.positions[0]);
+            const Vector2 art{(q.uvs[1].x - q.uvs[0].x) * texture->artSize().x,
+                              (q.uvs[1].y - q.uvs[0].y) * texture->artSize().y};
+            const float artLength = std::sqrt(art.x * art.x + art.y * art.y);
+            if (artLength > 1e-3f) shown = std::max(shown, std::sqrt(pixels.x * pixels.x + pixels.y * pixels.y) / artLength);
+        }
+        const float wanted = SharpArt::WantedScale(shown, texture->rasterScale());
+        if (wanted <= 0.0f) continue;
+        const std::uint64_t start = SDL_GetPerformanceCounter();
+        texture = TextureCache::Get().LoadAtScale(path, wanted);
+        SharpArt::Charge(start);
+        _lastImage = nullptr;
+        _lastTexture = nullptr;
+        if (!SharpArt::MayRasterise(camera)) return;
+    }
 }
 
 void SkeletonTextures::Draw(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint,

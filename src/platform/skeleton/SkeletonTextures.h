@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawBatch;
 
 class SkeletonTextures {
@@ -28,6 +29,10 @@ public:
     // parts never show through each other.
     void DrawFigure(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint, float skeletonAlpha,
                     DrawBatch& batch);
+
+    // Draws the figure's pictures again where they are shown larger (or much smaller) than they
+    // were rasterised for, when the camera allows it (see SharpArt).
+    void Sharpen(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, const Camera* camera);
 
     std::size_t count() const { return _textures.size(); }
 
