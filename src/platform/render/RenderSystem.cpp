@@ -263,6 +263,7 @@ void RenderSystem::RenderFrame() {
     _stats.drawCalls = _batch.drawCalls();
     _stats.triangles = _batch.triangles();
     --_passDepth;
+    SharpArt::ReleaseUnseen(_frameIndex);
     CompactDrawables();
     if (!_pendingCapture.empty()) Capture();
     SDL_RenderPresent(_renderer);

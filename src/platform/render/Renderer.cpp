@@ -24,6 +24,9 @@ bool Renderer::isVisible() const { return _visibleFrame >= 0 && _visibleFrame ==
 
 void Renderer::OnEnable() { RenderSystem::Get().Register(this); }
 
-void Renderer::OnDisable() { RenderSystem::Get().Unregister(this); }
+void Renderer::OnDisable() {
+    RenderSystem::Get().Unregister(this);
+    ReleaseSharpArt();
+}
 
 }  // namespace engine

@@ -34,6 +34,11 @@ public:
 
     // Whether the last frame drew it (it was enabled, active and in view of a camera).
     bool isVisible() const;
+    // The render system's frame that last drew it (-1: never).
+    std::int64_t visibleFrame() const { return _visibleFrame; }
+    // Lets go of a picture of its own drawn for a closer zoom (see SharpArt); called when it has
+    // not been drawn for a while or is switched off.
+    virtual void ReleaseSharpArt() {}
 
     // The fields scene documents set on every renderer: "sortingLayer" (a name), "sortingOrder".
     template <class TypeBuilder>

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -23,6 +27,11 @@ std::unordered_map<const Camera*, CameraZoom>& Zooms() {
 }
 
 double g_spent = 0.0;
+
+std::vector<Ref<Renderer>>& Holders() {
+    static std::vector<Ref<Renderer>> holders;
+    return holders;
+}
 
 }  // namespace
 
@@ -52,11 +61,36 @@ void SharpArt::Charge(std::uint64_t startCounter) {
                static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+void SharpArt::Held(Renderer& renderer) {
+    for (const Ref<Renderer>& held : Holders()) {
+        if (held.Get() == &renderer) return;
+    }
+    Holders().emplace_back(&renderer);
+}
+
+void SharpArt::ReleaseUnseen(std::int64_t frame) {
+    std::vector<Ref<Renderer>>& holders = Holders();
+    for (std::size_t i = 0; i < holders.size();) {
+        Renderer* renderer = holders[i].Get();
+        if (renderer && renderer->visibleFrame() + RELEASE_FRAMES > frame) {
+            ++i;
+            continue;
+        }
+        if (renderer) renderer->ReleaseSharpArt();
+        holders[i] = holders.back();
+        holders.pop_back();
+    }
+}
+
 float SharpArt::WantedScale(float shownScale, float heldScale) {
     if (!(shownScale > 0.0f) || !std::isfinite(shownScale) || !(heldScale > 0.0f)) return 0.0f;
     if (shownScale > heldScale * UPGRADE_FACTOR || heldScale > shownScale * DOWNGRADE_FACTOR) {
-        const float wanted = TextureCache::QuantizeScale(shownScale);
-        return wanted == heldScale ? 0.0f : wanted;
+        // The nearest half-octave step (not the next one up, as loading does): a zoomed-in room's
+        // figure atlases are large, and a picture at most a fifth coarser than the screen still
+        // reads as crisp.
+        const float clamped = std::clamp(shownScale, TextureCache::MIN_RASTER_SCALE, TextureCache::MAX_RASTER_SCALE);
+        const float wanted = std::exp2(std::round(2.0f * std::log2(clamped)) * 0.5f);
+        return std::fabs(wanted - heldScale) < 1e-3f * heldScale ? 0.0f : wanted;
     }
     return 0.0f;
 }

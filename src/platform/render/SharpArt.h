@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Renderer;
 
 class SharpArt {
 public:
@@ -31,8 +32,16 @@ public:
     // Charges the time since `startCounter` (SDL_GetPerformanceCounter) to this frame's budget.
     static void Charge(std::uint64_t startCounter);
 
+    // Frames a renderer may go undrawn before its own sharper picture is let go (memory: the
+    // rooms the camera has left keep only the pictures everything shares).
+    static constexpr std::int64_t RELEASE_FRAMES = 30;
+    // A renderer that now holds a picture of its own.
+    static void Held(Renderer& renderer);
+    // Called by the render system after drawing frame `frame`.
+    static void ReleaseUnseen(std::int64_t frame);
+
     // The scale to draw at when art shown at `shownScale` (pixels per art unit) is held at
-    // `heldScale`; 0 when the held picture will do.
+    // `heldScale`, in half-octave steps; 0 when the held picture will do.
     static float WantedScale(float shownScale, float heldScale);
 };
 

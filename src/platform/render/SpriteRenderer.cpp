@@ -75,6 +75,7 @@ const Sprite& SpriteRenderer::Shown(const DrawContext& context, const Matrix2D& 
     } else {
         _sharp = Sprite::WithTexture(_sprite, TextureCache::Get().LoadAtScale(texture.path(), wanted));
         _sharpFor = _sprite;
+        SharpArt::Held(*this);
     }
     SharpArt::Charge(start);
     return _sharp ? *_sharp : *_sprite;

@@ -22,6 +22,7 @@ public:
     // What the last frame drew: the scene's sprite, or its art rasterised again for a camera
     // that has zoomed in (or far out) since it was loaded.
     const SpriteHandle& shownSprite() const { return _sharp ? _sharp : _sprite; }
+    void ReleaseSharpArt() override { _sharp.reset(); }
 
     enum class DrawMode { Simple = 0, Sliced = 1 };
     ENGINE_NESTED_ENUM_NAMES(DrawMode, {DrawMode::Simple, "Simple"}, {DrawMode::Sliced, "Sliced"})

@@ -5,6 +5,7 @@
 #include "platform/render/DrawBatch.h"
 #include "platform/render/RenderFieldCodecs.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SharpArt.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ bool SkeletonAnimation::GetWorldBounds(Rect& bounds) const {
 
 void SkeletonAnimation::Draw(DrawContext& context) {
     if (_quadsFrame != RenderSystem::Get().frameIndex()) Collect();
-    _textures.Sharpen(_quads, context.worldToPixels, context.camera);
+    if (_textures.Sharpen(_quads, context.worldToPixels, context.camera)) SharpArt::Held(*this);
     _textures.DrawFigure(_quads, context.worldToPixels, Color::White(), skeleton() ? skeleton()->color.a : 1.0f,
                          context.batch);
 }

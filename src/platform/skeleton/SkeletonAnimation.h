@@ -33,6 +33,7 @@ public:
 
     bool GetWorldBounds(Rect& bounds) const override;
     void Draw(DrawContext& context) override;
+    void ReleaseSharpArt() override { _textures.ReleaseSharp(); }
 
     // The quads of the last bounds or draw, in draw order (for tests and tools).
     const std::vector<SkeletonQuad>& lastQuads() const { return _quads; }

@@ -28,8 +28,9 @@ Texture* SkeletonTextures::Get(const std::string& image) {
     return found;
 }
 
-void SkeletonTextures::Sharpen(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, const Camera* camera) {
-    if (_textures.empty() || !SharpArt::MayRasterise(camera)) return;
+bool SkeletonTextures::Sharpen(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, const Camera* camera) {
+    if (_textures.empty() || !SharpArt::MayRasterise(camera)) return false;
+    bool changed = false;
     for (auto& [path, texture] : _textures) {
         if (!texture || texture->isPlaceholder()) continue;
         // The largest scale any of its quads is shown at, in pixels per art unit.
@@ -49,8 +50,18 @@ void SkeletonTextures::Sharpen(const std::vector<SkeletonQuad>& quads, const Mat
         SharpArt::Charge(start);
         _lastImage = nullptr;
         _lastTexture = nullptr;
-        if (!SharpArt::MayRasterise(camera)) return;
+        _sharpened = changed = true;
+        if (!SharpArt::MayRasterise(camera)) break;
     }
+    return changed;
+}
+
+void SkeletonTextures::ReleaseSharp() {
+    if (!_sharpened) return;
+    for (auto& [path, texture] : _textures) texture = TextureCache::Get().Load(path);
+    _lastImage = nullptr;
+    _lastTexture = nullptr;
+    _sharpened = false;
 }
 
 void SkeletonTextures::Draw(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, Color tint,

@@ -32,7 +32,10 @@ public:
 
     // Draws the figure's pictures again where they are shown larger (or much smaller) than they
     // were rasterised for, when the camera allows it (see SharpArt).
-    void Sharpen(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, const Camera* camera);
+    // Returns whether it now holds a picture of its own (drawn for this figure's zoom).
+    bool Sharpen(const std::vector<SkeletonQuad>& quads, const Matrix2D& toPixels, const Camera* camera);
+    // Back to the pictures every figure shares.
+    void ReleaseSharp();
 
     std::size_t count() const { return _textures.size(); }
 
@@ -42,6 +45,7 @@ private:
     std::vector<Rect> _bounds;
     const std::string* _lastImage = nullptr;
     Texture* _lastTexture = nullptr;
+    bool _sharpened = false;
 };
 
 }  // namespace engine
