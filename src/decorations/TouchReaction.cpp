@@ -16,7 +16,7 @@ constexpr engine::LogTag LOG{"TouchReaction"};
 
 void TouchReaction::Start() {
     // Every touch answers with a sound: a reaction without one is a mistake in the scene.
-    if (audioId == AudioId::None) {
+    if (audioId == AudioId::None && !silent) {
         LOG.Warning("{0} has no audioId; its touches are silent", gameObject()->Path());
     }
     if (!restart.empty() && !animation) {
@@ -66,6 +66,7 @@ void TouchReaction::Squash() {
 
 ENGINE_REGISTER_COMPONENT(TouchReaction, [](auto& type) {
     type.Field("audioId", &TouchReaction::audioId)
+        .Field("silent", &TouchReaction::silent)
         .Field("squashTarget", &TouchReaction::squashTarget)
         .Field("squash", &TouchReaction::squash)
         .Field("animation", &TouchReaction::animation)

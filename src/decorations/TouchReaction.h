@@ -25,6 +25,9 @@ public:
     static constexpr float SETTLE_DURATION = 0.28f;
 
     AudioId audioId = AudioId::None;
+    // The object's sound comes from a component beside it (a door, a light, a siren): this one
+    // only squashes, and a missing audioId is no mistake.
+    bool silent = false;
     // What squashes about its pivot; this object when unset.
     engine::Ref<engine::GameObject> squashTarget;
     // How much wider and flatter the art gets at the height of the squash; 0 leaves it alone.

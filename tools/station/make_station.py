@@ -148,6 +148,7 @@ def door(path, name, closed_art, open_art, pos, order, others, sound_open, sound
         comp("DoorDecoration", open=me + "/Open", closed=me + "/Closed", audioIdOpen=sound_open, audioIdClose=sound_close,
              closeOnOpen=[ref(o, "DoorDecoration") for o in others], _isOpen=False),
         comp("TouchTrigger", onTouchEvent=[call(me, "DoorDecoration", "OnTouch")]),
+        comp("TouchReaction", silent=True, squash=0.06),
     ], [
         sprite("Closed", closed_art, (0, 0), order, True),
         sprite("Open", open_art, (open_dx, 0), order, True, active=False),
@@ -164,6 +165,7 @@ def light(path, name, x, order):
         comp("BoxCollider2D", size=[1.4, 1.1], offset=[0, -0.55], isTrigger=True), drawn_at(order),
         comp("LightDecoration", on=me + "/On", off=me + "/Off"),
         comp("TouchTrigger", onTouchEvent=[call(me, "LightDecoration", "OnTouch")]),
+        comp("TouchReaction", silent=True, squash=0.12),
     ], [
         sprite("On", "lamp_on", (0, 0), order, top=True, active=True),
         sprite("Off", "lamp_off", (0, 0), order, top=True, active=False),
@@ -293,6 +295,7 @@ def washroom(p):
             touch_box("toilet", True), drawn_at(15),
             comp("ToiletDecoration", fountainAnimation=ref(p + "/Furniture/Toilet/Fountain", "SkeletonAnimation")),
             comp("TouchTrigger", onTouchEvent=[call(p + "/Furniture/Toilet", "ToiletDecoration", "OnTouch")]),
+            comp("TouchReaction", silent=True, squash=0.1),
         ], [sprite("Art", "toilet", (0, 0), 15, True),
             figure("Fountain", "StationToilet", (-0.3, 1.2), 16)]),
         sprite("Mirror", "mirror", (2.2, 1.4), 10),
@@ -325,7 +328,8 @@ def kitchen(p):
         obj("Counter", (5.8, FLOOR_Y), [], [sprite("Art", "desk", (0, 0), 20, True)]),
         sprite("Table", "kitchen_table", (2.0, FLOOR_Y), 50, True),
         touchable("Donuts", "donut_plate", (2.0, FLOOR_Y + 1.55), 52, "PoliceEnjoyDonut", squash=0.2),
-        sprite("Radio", "radio", (5.3, 1.6), 12, extra=[touch_box("radio"), comp("TouchTrigger")]),
+        sprite("Radio", "radio", (5.3, 1.6), 12, extra=[touch_box("radio"), comp("TouchTrigger"),
+                                                       comp("TouchReaction", silent=True, squash=0.15)]),
         light(p + "/Furniture", "Lamp", 2.0, 5),
     ]
     return f, officer(p, "Paul", -1.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -2.0), ("SpotB", 3.6), ("SpotC", 0.4)])]
@@ -417,7 +421,9 @@ def garage(p):
         # the car's touch area hangs from its shadow, which draws above the car's own collider
         sprite("CarShadow", "car_shadow", (1.7, FLOOR_Y), 9, children=[
             obj("Touch", (0, 1.5), [comp("BoxCollider2D", size=[6.6, 3.0], isTrigger=True),
-                                     comp("TouchTrigger", onTouchEvent=[call(p, "GarageView", "OnCarTrigger")])]),
+                                     comp("TouchTrigger", onTouchEvent=[call(p, "GarageView", "OnCarTrigger")]),
+                                     comp("TouchReaction", silent=True, squash=0.08,
+                                          squashTarget=p + "/Furniture/CarStand")]),
         ]),
         obj("OffScreen", (-30.0, FLOOR_Y)),
     ]
@@ -580,7 +586,8 @@ def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_
     ], [
         obj("Body", (0, 0), None, [
             dict(obj("Vehicle", (0, 0), prefab="Prefabs/Vehicles/Parked/" + name),
-                 components=[comp("TouchTrigger", onTouchEvent=[call(me, "VehicleIdleTouchDecoration", "OnTouch")])]),
+                 components=[comp("TouchTrigger", onTouchEvent=[call(me, "VehicleIdleTouchDecoration", "OnTouch")]),
+                             comp("TouchReaction", silent=True, squash=0.08)]),
         ], scale=scale),
         obj("Driver", (driver_x, driver_y), [comp("DriverCharacterController", skeletonAnimation=ref(me + "/Driver/Figure", "SkeletonAnimation"),
                                       characterContainer=me + "/Driver", enterPosition=me + "/Enter", inVehiclePosition=me + "/Seat",
