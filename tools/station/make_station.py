@@ -563,7 +563,9 @@ def station_objects(tutorial):
         comp("BackgroundAudio", minWaitingTime=12, maxWaitingTime=25, backgroundSounds=["PoliceRadioCall", "TruckAlarmSilly"]),
     ])
     sky = obj("Sky", None, prefab="Prefabs/Sky/SkyBackground")
-    return [camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
+    # Opened directly (while authoring, or --scene), the scene starts the game from its first scene.
+    check = obj("CheckFramework", (0, 0), [comp("CheckFramework")])
+    return [check, camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
 
 
 def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0, scale=VEHICLE_SCALE):
