@@ -111,13 +111,14 @@ def blue_back():
 
 def yellow_back():
     body = gradient([(0, C("accent.amber")), (0.45, C("accent.yellow")), (1, C("accent.cream"))])
-    body += sun(1000, 640, 150, C("accent.gold"), C("accent.cream"))
+    # Setting behind the town, so that on the home screen it never reads as a second sun.
+    body += sun(1000, 840, 170, C("accent.gold"), C("accent.cream"))
     # Low and light, far behind the station: it must not compete with it.
     blocks = [(180, 170, 130), (380, 120, 170), (530, 200, 110), (1750, 150, 150), (1930, 220, 120),
               (2180, 130, 190), (2340, 180, 140), (2560, 160, 160), (2760, 200, 120)]
     body += city(870, blocks, C("crook.orange"), C("accent.cream"))
     body += rolling(880, 45, 5, C("prop.dough"))
-    return svg(W, H, "A warm late afternoon: a golden sky, a low sun and a distant town.", body)
+    return svg(W, H, "A warm late afternoon: a golden sky, the sun setting behind a distant town.", body)
 
 
 def pink_back():
