@@ -21,6 +21,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "station/characters/SheetCellSkins.h"
 
 using namespace engine;
 
@@ -30,16 +31,7 @@ namespace {
 std::vector<std::string> SkinsOf(std::string name) {
     const auto slash = name.find('/');
     if (slash != std::string::npos) name = name.substr(slash + 1);
-    const auto at = name.find(" @");
-    if (at != std::string::npos) name = name.substr(0, at);
-    std::vector<std::string> out;
-    for (std::size_t start = 0;;) {
-        const auto plus = name.find(" + ", start);
-        out.push_back(name.substr(start, plus - start));
-        if (plus == std::string::npos) break;
-        start = plus + 3;
-    }
-    return out;
+    return kelvaro::testing::SplitSkins(name);
 }
 
 class FigureSheet : public ::testing::Test {

@@ -29,6 +29,7 @@
 #include "core/ids/CharacterAttributes.h"
 #include "core/ids/GameIdentifiers.h"
 #include "station/characters/CharacterSkinUtils.h"
+#include "station/characters/SheetCellSkins.h"
 
 using namespace kelvaro;
 
@@ -166,17 +167,7 @@ TEST_F(VehicleFigureFiles, EveryDriverAndLootDressesEveryCar) {
 std::vector<std::string> SkinsOf(std::string name) {
     const auto colon = name.find(": ");
     if (colon == std::string::npos) return {};  // a strip's frame keeps the skin its scene names
-    name = name.substr(colon + 2);
-    const auto at = name.find(" @");
-    if (at != std::string::npos) name = name.substr(0, at);
-    std::vector<std::string> out;
-    for (std::size_t start = 0;;) {
-        const auto plus = name.find(" + ", start);
-        out.push_back(name.substr(start, plus - start));
-        if (plus == std::string::npos) break;
-        start = plus + 3;
-    }
-    return out;
+    return kelvaro::testing::SplitSkins(name.substr(colon + 2));
 }
 
 class VehicleSheet : public ::testing::Test {
