@@ -10,33 +10,19 @@ its logo for a fixed time of game time; the second variant taps its skip control
 """
 import argparse
 import os
-import resource
 import statistics
-import subprocess
-import tempfile
-import time
+
+from headless_run import timed_run
 
 HOME_LINE = "[HomeMediator::OnRegister]"
 
 
 def one_run(game, script, size):
-    with tempfile.TemporaryDirectory(prefix="kelvaro-bench-") as store:
-        start = time.perf_counter()
-        process = subprocess.Popen(
-            [game, "--headless", "--size", size, "--seed", "1", "--data-dir", store, "--script", script],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-            env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
-        home = None
-        for line in process.stdout:
-            if home is None and HOME_LINE in line:
-                home = time.perf_counter() - start
-        code = process.wait()
-        end = time.perf_counter() - start
-        peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        if code != 0 or home is None:
-            raise SystemExit(f"{script}: the game ended with {code} before the home screen")
-        # ru_maxrss of children is the largest of all children so far, so the largest over the runs is the peak.
-        return home * 1000.0, end * 1000.0, peak_kib / 1024.0
+    seen, code, end, peak = timed_run(game, script, size, [HOME_LINE])
+    home = seen[HOME_LINE]
+    if code != 0 or home is None:
+        raise SystemExit(f"{script}: the game ended with {code} before the home screen")
+    return home, end, peak
 
 
 def main():

@@ -14,11 +14,9 @@ reports the peak resident memory of the whole process.
 """
 import argparse
 import os
-import resource
 import statistics
-import subprocess
-import tempfile
-import time
+
+from headless_run import timed_run
 
 STATION_LINE = "[HouseMediator::OnRegister]"
 # The transition's cover is up and the station starts loading behind it.
@@ -26,24 +24,12 @@ LOAD_LINE = "[UITransitionMediator::ExecuteContinueAction] Continue"
 
 
 def one_run(game, script, size):
-    with tempfile.TemporaryDirectory(prefix="kelvaro-bench-") as store:
-        start = time.perf_counter()
-        process = subprocess.Popen(
-            [game, "--headless", "--size", size, "--seed", "1", "--data-dir", store, "--script", script],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-            env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
-        station = load = None
-        for line in process.stdout:
-            if load is None and LOAD_LINE in line:
-                load = time.perf_counter() - start
-            if station is None and STATION_LINE in line:
-                station = time.perf_counter() - start
-        code = process.wait()
-        if code != 0 or station is None:
-            raise SystemExit(f"{script}: the game ended with {code} before the station")
-        # The largest child so far: over the runs, the largest is the peak.
-        loading = (station - load) * 1000.0 if load is not None and load < station else float("nan")
-        return station * 1000.0, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0, loading
+    seen, code, _, peak = timed_run(game, script, size, [LOAD_LINE, STATION_LINE])
+    station, load = seen[STATION_LINE], seen[LOAD_LINE]
+    if code != 0 or station is None:
+        raise SystemExit(f"{script}: the game ended with {code} before the station")
+    loading = station - load if load is not None and load < station else float("nan")
+    return station, peak, loading
 
 
 def main():
