@@ -8,7 +8,7 @@ written beside it: its colour, its silhouette and one telling detail. Items that
 
 import math
 
-from pen import (C, INK, ball, blob, block, circle, curve, ellipse, f, group, hl, hl_dot, light, line, mix, path,
+from pen import (C, INK, ball, blob, block, circle, curve, ellipse, f, group, hl, hl_dot, light, line, path,
                  poly, pts_d, rect, shade, shadow, star, thick, w)
 
 RED = C("accent.red")
