@@ -95,7 +95,7 @@ TEST_F(HidingTest, AmongPlacesOfOneSizeTheShuffleDecides) {
 TEST_F(HidingTest, ACurrentItemWithoutAPlaceIsReplacedAtOnce) {
     Configure({"r"}, {{"big", "r", Size::Large}, {"small", "r", Size::Small}});
     model()->currentItem = Item("big");  // asked for on the last visit, drawn again now
-    MakeRoom({"r", {{Size::Small}}});
+    MakeRoom({"r", {{Size::Small}, {Size::Small}}});
     MakeSearch();
     EXPECT_FALSE(model()->IsInCurrentItems(Item("big")));
     EXPECT_EQ(model()->currentItem, Item("small"));
