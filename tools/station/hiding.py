@@ -172,7 +172,8 @@ HEAD_TOP = {"BigCop": 3.9, "RegularCop": 3.7, "TallCop": 4.1}
 # that the tallest picture keeps clear of the bubble's top.
 BUBBLE_FLOOR = 0.8
 HAUNTED = "archive"
-GHOST_Y = -1.6               # the ghost floats between this and one unit higher
+GHOST_Y = -2.2               # the ghost floats between this and one unit higher
+GHOST_SCALE = 1.6            # its figure is drawn 1.3 units tall
 GHOST_NODES = (-5.5, -2.0, 1.5, 5.0)
 
 
@@ -330,12 +331,12 @@ def _ghost(room):
         ms.obj("Container", (0, 0), None, [
             ms.obj("Figure", (0, 0), [ms.comp("SkeletonAnimation", dataPath="skeletons/Ghost", initialAnimation="idle", loop=True,
                                               sortingOrder=45)], [
-                ms.obj("TouchSpot", (0, 0.9), [
-                    ms.comp("BoxCollider2D", size=[1.6, 1.9], isTrigger=True),
+                ms.obj("TouchSpot", (0, 0.65), [
+                    ms.comp("BoxCollider2D", size=[1.3, 1.4], isTrigger=True),
                     ms.comp("TouchTrigger", onTouchEvent=[ms.call(me, "GhostItemAskerController", "OnClick")]),
                 ]),
-            ]),
-            _bubble(2.0, [ms.obj("Item", (0, BUBBLE_FLOOR))]),
+            ], scale=GHOST_SCALE),
+            _bubble(2.2, [ms.obj("Item", (0, BUBBLE_FLOOR))]),
         ]),
         ms.obj("Nodes", None, None, [ms.obj("Node%d" % i, (x, 0)) for i, x in enumerate(GHOST_NODES)]),
     ])
