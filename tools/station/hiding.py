@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hiding_art  # noqa: E402
 import make_station as ms  # noqa: E402
 
-ITEM_SIZES = {"Small": (0.8, 0.7), "Medium": (1.2, 1.1), "Large": (1.8, 1.6)}
+ITEM_SIZES = {"Small": (0.7, 0.6), "Medium": (1.1, 1.0), "Large": (2.1, 1.6)}
 # 10 mm on a 6-inch phone at the rooms' zoom (9.8 units of screen height), with a little to spare.
 TOUCH_MIN = 1.5
 # A place's touch area is drawn above every prop of its room, so that it takes the finger while it
@@ -114,7 +114,7 @@ PLACES = {
         ("Gap", "Small", (5.35, F), None),
         ("FloorDoor", "Medium", (-5.0, F), "prop_cone"),
         ("FloorDoorRight", "Large", (-3.2, F), None),
-        ("Tyres", "Large", (6.7, F + 2.4), "prop_spanner"),
+        ("Tyres", "Large", (6.55, F + 2.4), "prop_spanner"),
     ],
     "cells": [
         ("CellsTopLeft", "Small", (-1.8, F + 5.2), None),
@@ -153,7 +153,7 @@ CONTAINERS = {
     "garage": [("Toolbox", "toolbox", (-6.7, F), 24, LOCKER, "Medium"),
                ("Cupboard", "cupboard", (-4.8, F + 5.65), 12, CLOSET, "Small")],
     "cells": [("Cupboard", "cupboard", (-5.0, F + 5.2), 12, CLOSET, "Small"),
-              ("Bin", "bin", (7.3, F), 24, CLOSET, "Medium")],
+              ("Bin", "bin", (7.3, F), 34, CLOSET, "Medium")],  # in front of the cells' bars
 }
 # Props of the furnishing that become containers: (path under Furniture, kind, size of the place
 # inside, sounds when the prop has none of its own).
@@ -168,8 +168,12 @@ CONVERTED = {
 # ---------------------------------------------------------------- the askers
 # The bubble stands on the officer's head (heights of the bodies at the officers' scale).
 HEAD_TOP = {"BigCop": 3.9, "RegularCop": 3.7, "TallCop": 4.1}
+# Items stand on their origin: the asked one stands this high in the bubble (its tail included), so
+# that the tallest picture keeps clear of the bubble's top.
+BUBBLE_FLOOR = 0.8
 HAUNTED = "archive"
-GHOST_Y = -1.6               # the ghost floats between this and one unit higher
+GHOST_Y = -2.2               # the ghost floats between this and one unit higher
+GHOST_SCALE = 1.6            # its figure is drawn 1.3 units tall
 GHOST_NODES = (-5.5, -2.0, 1.5, 5.0)
 
 
@@ -311,7 +315,7 @@ def _officer_asks(room, officer):
         idleCharacterController=ms.ref(me, "IdleCharacterController")))
     spot = _find(officer, "Figure/TickleSpot")
     _component(spot, "TouchTrigger")["fields"]["onTouchEvent"].insert(0, ms.call(me, "CharacterItemAskerController", "OnClick"))
-    officer["children"].append(_bubble(HEAD_TOP[skeleton], [ms.obj("Item", (0, 1.3))]))
+    officer["children"].append(_bubble(HEAD_TOP[skeleton], [ms.obj("Item", (0, BUBBLE_FLOOR))]))
     return ms.ref(me, "CharacterItemAskerController")
 
 
@@ -327,12 +331,12 @@ def _ghost(room):
         ms.obj("Container", (0, 0), None, [
             ms.obj("Figure", (0, 0), [ms.comp("SkeletonAnimation", dataPath="skeletons/Ghost", initialAnimation="idle", loop=True,
                                               sortingOrder=45)], [
-                ms.obj("TouchSpot", (0, 0.9), [
-                    ms.comp("BoxCollider2D", size=[1.6, 1.9], isTrigger=True),
+                ms.obj("TouchSpot", (0, 0.65), [
+                    ms.comp("BoxCollider2D", size=[1.3, 1.4], isTrigger=True),
                     ms.comp("TouchTrigger", onTouchEvent=[ms.call(me, "GhostItemAskerController", "OnClick")]),
                 ]),
-            ]),
-            _bubble(2.0, [ms.obj("Item", (0, 1.3))]),
+            ], scale=GHOST_SCALE),
+            _bubble(2.2, [ms.obj("Item", (0, BUBBLE_FLOOR))]),
         ]),
         ms.obj("Nodes", None, None, [ms.obj("Node%d" % i, (x, 0)) for i, x in enumerate(GHOST_NODES)]),
     ])

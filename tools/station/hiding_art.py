@@ -104,12 +104,12 @@ def glint():
 
 def bubble():
     """The officers' speech bubble: a round cloud with a tail down to the speaker's head; the
-    asked item shows in its middle."""
-    w, h = 260, 250
-    out = [path("M112 210 L130 248 L150 210 Z", "#ffffff", INK, 7)]
-    out.append(rect(4, 4, 252, 212, "#ffffff", 70, INK, 7))
-    out.append(path("M116 206 L144 206", "none", "#ffffff", 12))
-    out.append(path("M40 60 Q44 30 76 24", "none", C("wall.sky"), 10))
+    asked item stands in it, on a line a little above its bottom."""
+    w, h = 290, 280
+    out = [path("M127 236 L145 278 L165 236 Z", "#ffffff", INK, 7)]
+    out.append(rect(4, 4, 282, 238, "#ffffff", 76, INK, 7))
+    out.append(path("M131 232 L161 232", "none", "#ffffff", 12))
+    out.append(path("M42 66 Q46 34 80 26", "none", C("wall.sky"), 10))
     return w, h, out, "The speech bubble of an officer who asks for an item."
 
 
