@@ -1,13 +1,15 @@
-// Two hundred finds in a row (and on until every collection has started over at gold), played by a small seeded driver on a station of the ten configured
-// rooms built in code (one of them with the ghost): every asked item is hidden somewhere, every
-// find is booked once, the collections climb to gold and start over, the saved record reads back
-// whole after every save, and a restart halfway (a new context over the same store) carries on
-// from the saved progress.
+// Two hundred finds in a row (and on until every collection has started over at gold), played by
+// a small seeded driver (it touches the asker, opens the container if needed, touches the place),
+// on the real station and on a station of the ten configured rooms built in code (one of them
+// with the ghost): every asked item is hidden somewhere, every find is booked once, the
+// collections climb to gold and start over, the saved record reads back whole after every save,
+// and a restart halfway (a new context over the same store) carries on from the saved progress.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SearchFixture.h"
@@ -26,10 +28,29 @@ constexpr int FINDS = 200;
 constexpr int MAX_FINDS = 600;
 constexpr int RESTART_AT = 100;
 constexpr const char* GHOST_ROOM = "archive";
+constexpr const char* STATION = "Station";
 
-class AutoplayTest : public search_test::SearchFixture, public ::testing::WithParamInterface<std::uint32_t> {
+// The seed, and whether the station is the real scene or the one built in code.
+using Run = std::tuple<std::uint32_t, bool>;
+
+class AutoplayTest : public search_test::SearchFixture, public ::testing::WithParamInterface<Run> {
 protected:
+    std::uint32_t seed() const { return std::get<0>(GetParam()); }
+    bool realStation() const { return std::get<1>(GetParam()); }
+
     void BuildStation() {
+        if (realStation()) {
+            // The alarm would end the search phase; this run is about the search alone.
+            Bound<Configuration>()->hiddenObject.timeoutMin = Bound<Configuration>()->hiddenObject.timeoutMax = 1e6f;
+            Load(SceneNames::PERSISTENT_UI);
+            Load(STATION);
+            Frames(5);
+            const auto views = engine::World::Get().FindObjectsOfType<HiddenObjectView>();
+            ASSERT_EQ(views.size(), 1u);
+            view = views.front();
+            ASSERT_NE(mediator(), nullptr);
+            return;
+        }
         const std::vector<PlaceSpec> places{{Size::Small},       {Size::Small, true}, {Size::Small},
                                             {Size::Medium, true}, {Size::Medium},      {Size::Large, true},
                                             {Size::Large}};
@@ -73,7 +94,7 @@ protected:
 };
 
 TEST_P(AutoplayTest, TwoHundredFindsClimbEveryCollectionToGoldAndOnAcrossARestart) {
-    engine::Random::SetMasterSeed(GetParam());
+    engine::Random::SetMasterSeed(seed());
     // Every collection starts at silver with three of its items.
     for (const auto& [id, room] : config().rooms) {
         UserState::Collection c;
@@ -84,7 +105,7 @@ TEST_P(AutoplayTest, TwoHundredFindsClimbEveryCollectionToGoldAndOnAcrossARestar
         user()->collections.push_back(c);
     }
     dispatcher().Dispatch<EventId::SAVE_USER_STATE>();
-    BuildStation();
+    ASSERT_NO_FATAL_FAILURE(BuildStation());
 
     std::map<std::string, bool> reachedGold;
     std::map<std::string, int> goldStartsOver;
@@ -96,12 +117,12 @@ TEST_P(AutoplayTest, TwoHundredFindsClimbEveryCollectionToGoldAndOnAcrossARestar
     };
     int find = 1;
     for (; find <= MAX_FINDS && (find <= FINDS || !everyCollectionStartedOver()); ++find) {
-        const std::string when = "find " + std::to_string(find) + " seed " + std::to_string(GetParam());
+        const std::string when = "find " + std::to_string(find) + " seed " + std::to_string(seed());
         if (find == RESTART_AT) {
             const std::string before = Collections();
             Restart();
             ASSERT_EQ(Collections(), before) << "the saved progress is where the game goes on";
-            BuildStation();
+            ASSERT_NO_FATAL_FAILURE(BuildStation());
         }
         const auto item = model()->currentItem;
         ASSERT_TRUE(item) << when;
@@ -147,6 +168,9 @@ TEST_P(AutoplayTest, TwoHundredFindsClimbEveryCollectionToGoldAndOnAcrossARestar
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, ::testing::Range<std::uint32_t>(1, 51));
+INSTANTIATE_TEST_SUITE_P(BuiltStation, AutoplayTest,
+                         ::testing::Combine(::testing::Range<std::uint32_t>(1, 51), ::testing::Values(false)));
+INSTANTIATE_TEST_SUITE_P(RealStation, AutoplayTest,
+                         ::testing::Combine(::testing::Range<std::uint32_t>(1, 4), ::testing::Values(true)));
 
 }  // namespace
