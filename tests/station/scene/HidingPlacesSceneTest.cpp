@@ -137,11 +137,12 @@ TEST_F(HidingPlacesSceneTest, AContainerOpensAndClosesWithItsSoundsAndStaysOpenW
         const char* closeSound;
         float pressHeight;  // where the press lands on the container, beside the place inside
     } cases[] = {
+        // all out of the officers' strolls: an officer standing in front takes the touch
         {"Kitchen", "Furniture/Fridge", "FridgeDoorOpen", "FridgeDoorClose", 0.75f},
         {"Kitchen", "Furniture/CupboardA", "KitchenClosetDoorOpen", "KitchenClosetDoorClose", 0.8f},
         {"Lockers", "Furniture/Locker1", "LockerDoorOpen", "LockerDoorClose", 0.8f},
         {"Garage", "Hiding/Toolbox", "LockerDoorOpen", "LockerDoorClose", 0.15f},
-        {"Reception", "Hiding/Bin", "ClosetDoorOpen", "ClosetDoorClose", 0.15f},
+        {"Cells", "Hiding/Bin", "ClosetDoorOpen", "ClosetDoorClose", 0.15f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.room) + "/" + c.container);
@@ -201,6 +202,12 @@ TEST_F(HidingPlacesSceneTest, PhotographsEveryRoomWithAnItemInEveryPlace) {
     // An item of the place's size in every place, taking the configured items in turn.
     std::map<HiddenObjectSizeId, std::vector<std::string>> bySize;
     for (const auto& entry : Bound<Configuration>()->hiddenObject.items) bySize[entry.second->size].push_back(entry.second->id);
+    // First as the child finds them: closed, with their glints.
+    for (HiddenObjectRoomController* room : Rooms()) {
+        MoveCameraTo(room->gameObject());
+        Frames(40);
+        EXPECT_TRUE(backend->SaveScreenshot(std::string(folder) + "/" + room->gameObject()->name() + "-closed.png"));
+    }
     std::map<HiddenObjectSizeId, std::size_t> next;
     for (std::size_t i = 0; i < view->locations.size(); ++i) {
         const auto& ids = bySize[view->locations[i]->size];
