@@ -306,6 +306,14 @@ def _bubble(head_top, children):
                      children=children)
 
 
+def _bubble_shift(room, officer):
+    """How far the bubble stands beside the officer's head, so that it stays inside the room
+    wherever the officer strolls to (it asks where it stands)."""
+    xs = [_position(officer)[0]] + [_position(spot)[0] for spot in _child(room, "Spots").get("children", [])]
+    reach = HALF_W - _art_size("bubble")[0] / 2
+    return round(min(0, reach - max(xs)) + max(0, -reach - min(xs)), 3)
+
+
 def _officer_asks(room, officer):
     """The room's officer asks for the items: waving, then the bubble with the item; the touch
     that tickles an idle officer also answers an asking one."""
@@ -317,7 +325,9 @@ def _officer_asks(room, officer):
         idleCharacterController=ms.ref(me, "IdleCharacterController")))
     spot = _find(officer, "Figure/TickleSpot")
     _component(spot, "TouchTrigger")["fields"]["onTouchEvent"].insert(0, ms.call(me, "CharacterItemAskerController", "OnClick"))
-    officer["children"].append(_bubble(HEAD_TOP[skeleton], [ms.obj("Item", (0, BUBBLE_FLOOR))]))
+    bubble = _bubble(HEAD_TOP[skeleton], [ms.obj("Item", (0, BUBBLE_FLOOR))])
+    bubble["transform"]["position"][0] = _bubble_shift(room, officer)
+    officer["children"].append(bubble)
     return ms.ref(me, "CharacterItemAskerController")
 
 

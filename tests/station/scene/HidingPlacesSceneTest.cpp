@@ -31,8 +31,8 @@ namespace {
 constexpr const char* STATION = "Station";
 constexpr float ROOM_HALF_W = 8.0f;
 constexpr float ROOM_HALF_H = 4.5f;
-// 10 mm on a 6-inch phone at the rooms' zoom.
-constexpr float FINGER = 1.3f;
+// 10 mm on a 6-inch 16:9 phone, whose 74 mm of height show 9.8 units at the rooms' zoom.
+constexpr float FINGER = 1.32f;
 
 class HidingPlacesSceneTest : public screens_test::ScreenSceneFixture {
 protected:
