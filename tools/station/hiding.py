@@ -31,7 +31,6 @@ HALF_W, HALF_H = ms.ROOM_W / 2 - 0.05, ms.ROOM_H / 2 - 0.05
 F = ms.FLOOR_Y
 
 CLOSET = ("ClosetDoorOpen", "ClosetDoorClose")
-KITCHEN = ("KitchenClosetDoorOpen", "KitchenClosetDoorClose")
 LOCKER = ("LockerDoorOpen", "LockerDoorClose")
 
 # ---------------------------------------------------------------- the rooms' places
