@@ -31,7 +31,6 @@ HALF_W, HALF_H = ms.ROOM_W / 2 - 0.05, ms.ROOM_H / 2 - 0.05
 F = ms.FLOOR_Y
 
 CLOSET = ("ClosetDoorOpen", "ClosetDoorClose")
-KITCHEN = ("KitchenClosetDoorOpen", "KitchenClosetDoorClose")
 LOCKER = ("LockerDoorOpen", "LockerDoorClose")
 
 # ---------------------------------------------------------------- the rooms' places
@@ -44,9 +43,9 @@ PLACES = {
         ("Counter", "Small", (0.0, F + 1.72), "prop_cup"),
         ("SillLeft", "Small", (-1.5, 0.46), None),
         ("SillRight", "Medium", (1.5, 0.46), None),
-        ("BenchEnd", "Medium", (-6.2, F + 1.1), "prop_books"),
-        ("Bench", "Large", (-4.3, F + 1.1), None),
+        ("Bench", "Large", (-4.3, F + 1.1), "prop_books"),
         ("UnderBench", "Small", (-5.3, F), None),
+        ("FloorLeft", "Medium", (-2.6, F), None),
         ("FloorRight", "Large", (5.1, F), None),
     ],
     "op": [
@@ -70,7 +69,7 @@ PLACES = {
         ("Tank", "Small", (-4.65, F + 2.4), "prop_paper_roll"),
         ("SinkRim", "Small", (2.85, F + 1.8), None),
         ("UnderSink", "Small", (1.55, F), None),
-        ("Corner", "Medium", (-7.0, F), None),
+        ("BySink", "Medium", (3.9, F), None),
         ("Floor", "Large", (-1.8, F), None),
         ("UnderTowels", "Large", (5.5, F), None),
     ],
@@ -110,7 +109,7 @@ PLACES = {
         ("Floor", "Medium", (5.35, F), None),
     ],
     "garage": [
-        ("DoorTop", "Small", (-2.4, F + 5.4), None),
+        ("DoorTop", "Small", (-6.95, F + 5.4), None),
         ("Gap", "Small", (5.35, F), None),
         ("FloorDoor", "Medium", (-5.0, F), "prop_cone"),
         ("FloorDoorRight", "Large", (-3.2, F), None),
@@ -133,23 +132,25 @@ KINDS = {
     "bin": ("bin_closed", "bin_open", (0.0, 0.9)),
     "safe": ("safe_closed", "safe_open", (0.0, 0.28)),
     "toolbox": ("toolbox_closed", "toolbox_open", (0.0, 0.6)),
-    "archive_box": ("archive_box_closed", "archive_box_open", (0.0, 0.7)),
+    "box": ("box_closed", "box_open", (0.0, 0.7)),
     "filing": ("filing_closed", "filing_open", (0.0, 1.45)),
     "locker_blue": ("locker_blue_closed", "locker_blue_open", (0.0, 1.34)),
     "locker_teal": ("locker_teal_closed", "locker_teal_open", (0.0, 1.34)),
     "fridge": ("fridge_closed", "fridge_open", (0.0, 0.2)),
 }
 # New containers: (name, kind, (x, y) of its bottom middle in the room, sorting order, sounds, size).
+# They keep out of the officers' strolls: an officer in front of a container would take its touch.
 CONTAINERS = {
+    # the reception's lost property on the bench
     "reception": [("Cupboard", "cupboard", (5.0, 0.9), 12, CLOSET, "Small"),
-                  ("Bin", "bin", (-2.6, F), 24, CLOSET, "Small")],
+                  ("Box", "box", (-6.0, F + 1.1), 24, CLOSET, "Medium")],
     "op": [("Cupboard", "cupboard", (5.8, 2.0), 12, CLOSET, "Small"),
            ("Cabinet", "filing", (-7.0, F), 20, CLOSET, "Small")],
     "washroom": [("Cupboard", "cupboard", (-1.0, 1.1), 12, CLOSET, "Small"),
-                 ("Bin", "bin", (3.9, F), 24, CLOSET, "Medium")],
+                 ("Bin", "bin", (-7.1, F), 24, CLOSET, "Medium")],
     "office": [("Cupboard", "cupboard", (-5.4, 1.0), 12, CLOSET, "Small")],
-    "archive": [("Box", "archive_box", (-1.8, F + 5.2), 24, CLOSET, "Small")],
-    "evidence": [("Safe", "safe", (3.85, F), 20, LOCKER, "Medium")],
+    "archive": [("Box", "box", (-1.8, F + 5.2), 24, CLOSET, "Small")],
+    "evidence": [("Safe", "safe", (-2.2, F), 20, LOCKER, "Medium")],
     "garage": [("Toolbox", "toolbox", (-6.7, F), 24, LOCKER, "Medium"),
                ("Cupboard", "cupboard", (-4.8, F + 5.65), 12, CLOSET, "Small")],
     "cells": [("Cupboard", "cupboard", (-5.0, F + 5.2), 12, CLOSET, "Small"),
@@ -304,6 +305,14 @@ def _bubble(head_top, children):
                      children=children)
 
 
+def _bubble_shift(room, officer):
+    """How far the bubble stands beside the officer's head, so that it stays inside the room
+    wherever the officer strolls to (it asks where it stands)."""
+    xs = [_position(officer)[0]] + [_position(spot)[0] for spot in _child(room, "Spots").get("children", [])]
+    reach = HALF_W - _art_size("bubble")[0] / 2
+    return round(min(0, reach - max(xs)) + max(0, -reach - min(xs)), 3)
+
+
 def _officer_asks(room, officer):
     """The room's officer asks for the items: waving, then the bubble with the item; the touch
     that tickles an idle officer also answers an asking one."""
@@ -315,7 +324,9 @@ def _officer_asks(room, officer):
         idleCharacterController=ms.ref(me, "IdleCharacterController")))
     spot = _find(officer, "Figure/TickleSpot")
     _component(spot, "TouchTrigger")["fields"]["onTouchEvent"].insert(0, ms.call(me, "CharacterItemAskerController", "OnClick"))
-    officer["children"].append(_bubble(HEAD_TOP[skeleton], [ms.obj("Item", (0, BUBBLE_FLOOR))]))
+    bubble = _bubble(HEAD_TOP[skeleton], [ms.obj("Item", (0, BUBBLE_FLOOR))])
+    bubble["transform"]["position"][0] = _bubble_shift(room, officer)
+    officer["children"].append(bubble)
     return ms.ref(me, "CharacterItemAskerController")
 
 

@@ -1,5 +1,5 @@
 """The hidden-object search's art in the station: the containers that open at a touch (bin, safe,
-toolbox, archive box), the glint that makes a container look touchable, the officers' speech
+toolbox, box), the glint that makes a container look touchable, the officers' speech
 bubble, and the small props that lie in a hiding place while nothing is hidden there.
 
 Drawn like tools/station/art.py: art units (100 per world unit), y down, the one outline. An open
@@ -80,8 +80,9 @@ def toolbox(open_=False):
     return w, h, out, "The garage's toolbox (%s)." % ("open" if open_ else "closed")
 
 
-def archive_box(open_=False):
-    """A box of files; open, its lid leans on its side and the files stick up."""
+def lidded_box(open_=False):
+    """A lidded cardboard box (files in the archive, lost property at the reception); open, its
+    lid leans on its side and the dark inside shows."""
     w, h = 170, 110
     out = []
     if open_:
@@ -92,7 +93,7 @@ def archive_box(open_=False):
         out.append(rect(8, 24, 144, 12, C("neutral.charcoal"), 5))
     else:
         out.append(rect(0, 18, 160, 22, shade(SACK, 0.1), 8))
-    return w, h, out, "A box of files in the archive (%s)." % ("open" if open_ else "closed")
+    return w, h, out, "A cardboard box with a lid (%s)." % ("open" if open_ else "closed")
 
 
 def glint():
@@ -176,7 +177,7 @@ ART = {
     "bin_closed": lambda: bin_(False), "bin_open": lambda: bin_(True),
     "safe_closed": lambda: safe(False), "safe_open": lambda: safe(True),
     "toolbox_closed": lambda: toolbox(False), "toolbox_open": lambda: toolbox(True),
-    "archive_box_closed": lambda: archive_box(False), "archive_box_open": lambda: archive_box(True),
+    "box_closed": lambda: lidded_box(False), "box_open": lambda: lidded_box(True),
     "glint": glint, "bubble": bubble,
     "prop_books": books, "prop_mug": mug, "prop_towel": towel, "prop_paper_roll": paper_roll, "prop_spanner": spanner,
     "prop_cup": cup, "prop_folder": folder, "prop_shoes": shoes, "prop_cone": cone_small,

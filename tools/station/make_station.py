@@ -568,8 +568,7 @@ def station_objects(tutorial):
     sky = obj("Sky", None, prefab="Prefabs/Sky/SkyBackground")
     # Opened directly (while authoring, or --scene), the scene starts the game from its first scene.
     check = obj("CheckFramework", (0, 0), [comp("CheckFramework")])
-    search = [] if tutorial else [hiding.search_view()]
-    return [check, camera, follower, sky, house, ground, yard, station, vehicles, buttons()] + search
+    return [check, camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
 
 
 def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0, scale=VEHICLE_SCALE):
@@ -645,7 +644,8 @@ def outputs():
         name = ROOMS[rid][0]
         out["assets/Prefabs/Station/Rooms/%s.json" % name] = dump(
             room_template(rid), "The %s of the station (room id \"%s\"), placed by the station's floors." % (name.lower(), rid))
-    out["assets/scenes/Station.json"] = dump({"objects": station_objects(False)},
+    # the search runs in the station; the tutorial's station brings its own
+    out["assets/scenes/Station.json"] = dump({"objects": station_objects(False) + [hiding.search_view()]},
                                              "The police station in cross-section, floor above floor.")
     out["assets/scenes/TutorialStation.json"] = dump({"objects": station_objects(True)},
                                                      "The police station for its tutorial: the same station under this name.")

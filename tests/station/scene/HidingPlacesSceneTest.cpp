@@ -31,8 +31,8 @@ namespace {
 constexpr const char* STATION = "Station";
 constexpr float ROOM_HALF_W = 8.0f;
 constexpr float ROOM_HALF_H = 4.5f;
-// 10 mm on a 6-inch phone at the rooms' zoom.
-constexpr float FINGER = 1.3f;
+// 10 mm on a 6-inch 16:9 phone, whose 74 mm of height show 9.8 units at the rooms' zoom.
+constexpr float FINGER = 1.32f;
 
 class HidingPlacesSceneTest : public screens_test::ScreenSceneFixture {
 protected:
@@ -137,11 +137,12 @@ TEST_F(HidingPlacesSceneTest, AContainerOpensAndClosesWithItsSoundsAndStaysOpenW
         const char* closeSound;
         float pressHeight;  // where the press lands on the container, beside the place inside
     } cases[] = {
+        // all out of the officers' strolls: an officer standing in front takes the touch
         {"Kitchen", "Furniture/Fridge", "FridgeDoorOpen", "FridgeDoorClose", 0.75f},
         {"Kitchen", "Furniture/CupboardA", "KitchenClosetDoorOpen", "KitchenClosetDoorClose", 0.8f},
         {"Lockers", "Furniture/Locker1", "LockerDoorOpen", "LockerDoorClose", 0.8f},
         {"Garage", "Hiding/Toolbox", "LockerDoorOpen", "LockerDoorClose", 0.15f},
-        {"Reception", "Hiding/Bin", "ClosetDoorOpen", "ClosetDoorClose", 0.15f},
+        {"Cells", "Hiding/Bin", "ClosetDoorOpen", "ClosetDoorClose", 0.15f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.room) + "/" + c.container);
@@ -201,6 +202,12 @@ TEST_F(HidingPlacesSceneTest, PhotographsEveryRoomWithAnItemInEveryPlace) {
     // An item of the place's size in every place, taking the configured items in turn.
     std::map<HiddenObjectSizeId, std::vector<std::string>> bySize;
     for (const auto& entry : Bound<Configuration>()->hiddenObject.items) bySize[entry.second->size].push_back(entry.second->id);
+    // First as the child finds them: closed, with their glints.
+    for (HiddenObjectRoomController* room : Rooms()) {
+        MoveCameraTo(room->gameObject());
+        Frames(40);
+        EXPECT_TRUE(backend->SaveScreenshot(std::string(folder) + "/" + room->gameObject()->name() + "-closed.png"));
+    }
     std::map<HiddenObjectSizeId, std::size_t> next;
     for (std::size_t i = 0; i < view->locations.size(); ++i) {
         const auto& ids = bySize[view->locations[i]->size];
