@@ -13,7 +13,9 @@ constexpr engine::LogTag LOG{"HiddenObjectRoomController"};
 
 }  // namespace
 
-void HiddenObjectRoomController::Awake() {
+void HiddenObjectRoomController::Awake() { CollectLocations(); }
+
+void HiddenObjectRoomController::CollectLocations() {
     locations.clear();
     for (HiddenObjectLocation* place : gameObject()->GetComponentsInChildren<HiddenObjectLocation>(true)) {
         locations.emplace_back(place);

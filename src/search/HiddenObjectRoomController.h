@@ -26,6 +26,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // Finds the room's places again (the view asks when it sets up before the room has woken).
+    void CollectLocations();
     void OnDisable() override;
 
     // The id of the RoomId on the same object ("" without one).

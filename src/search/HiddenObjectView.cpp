@@ -34,6 +34,7 @@ void HiddenObjectView::SetUpRooms(const OrderedMap<RoomData>& rooms) {
         _roomSubscriptions += room->onSearchStarted.Connect(this, [this] { OnSearchStarted(); });
         const std::string id = room->roomId();
         if (!rooms.Contains(id)) continue;
+        if (room->locations.empty()) room->CollectLocations();
         for (const auto& place : room->locations) {
             HiddenObjectLocation* location = place.Get();
             if (!location) continue;

@@ -62,6 +62,9 @@ STATION_BOTTOM, STATION_TOP = -3.0, 44.0
 CAMERA_Y_MIN, CAMERA_Y_MAX = STATION_BOTTOM + 18.0, STATION_TOP - 18.0
 FLOOR_Y = -ROOM_H / 2 + 0.35 + 0.7   # a room's floor surface, from its middle (slab and floor boards)
 
+# The hidden-object search's places, containers and askers; it reads the measures above.
+import hiding  # noqa: E402
+
 
 def ref(path, type_=None):
     return {"path": path, "type": type_} if type_ else path
@@ -476,7 +479,7 @@ def room_template(room_id):
             {"id": "pulse", "kind": "Scale", "endValue": [1.03, 1.03, 1], "duration": 0.6, "ease": "InOutQuad", "loops": -1,
              "loopType": "Yoyo"}])]),
     ] + extra)
-    return [root]
+    return [hiding.furnish(root)]
 
 
 def room_center(col, floor):
@@ -636,11 +639,13 @@ def outputs():
     for name, text in art.build().items():
         out["assets/art/station/" + name] = text
     out.update(figures.build())
+    out.update(hiding.art())
     for rid in ROOMS:
         name = ROOMS[rid][0]
         out["assets/Prefabs/Station/Rooms/%s.json" % name] = dump(
             room_template(rid), "The %s of the station (room id \"%s\"), placed by the station's floors." % (name.lower(), rid))
-    out["assets/scenes/Station.json"] = dump({"objects": station_objects(False)},
+    # the search runs in the station; the tutorial's station brings its own
+    out["assets/scenes/Station.json"] = dump({"objects": station_objects(False) + [hiding.search_view()]},
                                              "The police station in cross-section, floor above floor.")
     out["assets/scenes/TutorialStation.json"] = dump({"objects": station_objects(True)},
                                                      "The police station for its tutorial: the same station under this name.")
