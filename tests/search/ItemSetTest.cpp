@@ -52,6 +52,9 @@ TEST_F(ItemSetTest, OnlyItemsOfConfiguredRoomsAreAvailableInTheConfigurationsOrd
 
 // Weights (bronze, silver, gold) = (6, 3, 1); one item in a room of each level 0..3; sets of one.
 TEST_F(ItemSetTest, SingleDrawsFollowTheWeightsOfTheCollectionLevels) {
+    // Seeded, so the counts are the same at every run and a bound is never missed by chance.
+    const std::uint32_t previousSeed = engine::Random::MasterSeed();
+    engine::Random::SetMasterSeed(20261225);
     Configure({"plain", "bronze", "silver", "gold"},
               {{"p", "plain"}, {"b", "bronze"}, {"s", "silver"}, {"g", "gold"}});
     config().drawProbabilities = {6, 3, 1};
@@ -72,6 +75,7 @@ TEST_F(ItemSetTest, SingleDrawsFollowTheWeightsOfTheCollectionLevels) {
     EXPECT_NEAR(drawn["b"], 3000, 140);
     EXPECT_NEAR(drawn["s"], 1000, 95);
     EXPECT_NEAR(drawn["g"], 1000, 95);
+    engine::Random::SetMasterSeed(previousSeed);
 }
 
 TEST_F(ItemSetTest, TheSetSizeIsDrawnFromMinUpToButNotIncludingMax) {
