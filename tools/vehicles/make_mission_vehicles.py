@@ -119,11 +119,15 @@ def joint(x, r, wheel_path):
 def car(kind):
     asset = "PoliceCar" + kind
     plan, r, front, back = plan_of(kind)
-    # The body: a low box between the wheels, its underside a little below the axles (the
-    # clearance over a crest stays well above the dip of the road between the wheels).
-    body_w = (back - front) + 2.2 * r
+    # The body: low boxes over the axles, reaching a little past the wheels (a blocker met at speed
+    # stops the car through its centre of mass, not by tipping it over a wheel), and a belly
+    # between them that sits higher and weighs little (a long car rides over a crest instead of
+    # grounding on it, and the centre of mass stays near the axles).
+    overhang = 0.95 * r
     body_y = r * 0.85
     body_h = max(0.35, r * 0.9)
+    belly_y = r * 1.25
+    axle_boxes = [(front - overhang, front + overhang), (back - overhang, back + overhang)]
     # What the child can touch: the whole figure.
     import make_vehicles as mv  # the station's generator measures the figure the same way
     box = mv.bounds(plan["body"], plan["cabin"])
@@ -141,9 +145,15 @@ def car(kind):
         "components": [
             {"type": "Rigidbody2D", "fields": {"mass": BODY_MASS, "gravityScale": GRAVITY_SCALE,
                                                "drag": BODY_DRAG, "angularDrag": BODY_ANGULAR_DRAG}},
-            {"type": "BoxCollider2D", "fields": {"size": [r4(body_w), r4(body_h)],
-                                                 "offset": [r4((front + back) / 2), r4(body_y + body_h / 2)],
-                                                 "friction": 0.3}},
+        ] + [
+            {"type": "BoxCollider2D", "fields": {"size": [r4(x1 - x0), r4(body_h)],
+                                                 "offset": [r4((x0 + x1) / 2), r4(body_y + body_h / 2)],
+                                                 "friction": 0.3}} for x0, x1 in axle_boxes
+        ] + ([
+            {"type": "BoxCollider2D", "fields": {"size": [r4(back - front - 2 * overhang), r4(body_y + body_h - belly_y)],
+                                                 "offset": [r4((front + back) / 2), r4((belly_y + body_y + body_h) / 2)],
+                                                 "friction": 0.3, "density": 0.3}}
+        ] if back - front > 2 * overhang + 0.05 else []) + [
             joint(front, r, root + "/WheelFront"),
             joint(back, r, root + "/WheelBack"),
             {"type": "VehicleData", "fields": {
