@@ -21,7 +21,10 @@ PHONE = (2.0, 1.72)          # the telephone on the counter, from the desk's foo
 PHONE_SIZE = (1.4, 1.0)
 OFFICER = (0.2, 1.0)         # the desk officer's feet, raised on a stool behind the counter
 OFFICER_SCALE = 1.45
-PHONE_NODE = (1.0, 2.2)      # what the camera frames while the officer takes the call
+# What the camera frames while the officer takes the call, in the station's world (the desk's
+# phone and officer). It stays out of the reception's own objects: the floors take the first node
+# they find in a room as the room's node.
+PHONE_NODE = (26.0, 3.25)
 PHONE_NODE_SIZE = 3.0
 # The alarm lights, in the station's world: high on the walls of the ground floor's rooms (the
 # rooms' middles are at x 8, 24 and 40, y 4.5), so that the overview and the garage both see them.
@@ -128,8 +131,8 @@ def _loop(id_, kind, end, duration, ease="InOutSine", loop_type="Yoyo", **extra)
 
 
 def desk(ms, p):
-    """The desk's group in the reception (room path `p`): telephone, ringing, answer trigger, desk
-    officer and the camera node of the call. `ms` is the station generator (its scene helpers)."""
+    """The desk's group in the reception (room path `p`): telephone, ringing, answer trigger and desk
+    officer. `ms` is the station generator (its scene helpers)."""
     me = p + "/Furniture/FrontDesk"
     px, py = PHONE
     hx, hy = px, py + PHONE_SIZE[1] - 0.27   # the handset's middle, on top of the phone
@@ -166,7 +169,6 @@ def desk(ms, p):
             {"type": "TouchTrigger"},
             {"type": "TouchReaction", "fields": {"silent": True, "squash": 0.2, "squashTarget": me + "/Telephone"}},
         ], active=False),
-        ms.obj("PhoneNode", PHONE_NODE, [{"type": "CameraNode", "fields": {"cameraSize": PHONE_NODE_SIZE, "connections": []}}]),
     ])
 
 
@@ -185,8 +187,8 @@ def alarm_lights(ms):
 
 
 def station_alert(ms, jail_paths):
-    """The alarm desk of the scene "Station": the station view with its two sequences, and the
-    alarm lights. `jail_paths` names the jail's objects (tools/station/jail.py)."""
+    """The alarm desk of the scene "Station": the station view with its two sequences, the alarm
+    lights and the camera node of the call. `jail_paths` names the jail's objects (tools/station/jail.py)."""
     reception = "Station/Rooms/Reception/Furniture/FrontDesk"
     garage = "Station/Rooms/Garage"
     camera = ms.ref("Camera", "CameraControllerHouseView")
@@ -200,11 +202,12 @@ def station_alert(ms, jail_paths):
             breakOutSubView=ms.ref("StationAlert", "StationBreakOutSubView")),
         ms.comp("StationAlertSubView", officerSkeletonAnimation=ms.ref(reception + "/DeskOfficer/Figure", "SkeletonAnimation"),
                 answerPhoneTouchTrigger=reception + "/AnswerTrigger", startMissionTouchTrigger=garage + "/Furniture/CarShadow/Touch",
-                alertSignal=lights, phoneCameraNode=ms.ref(reception + "/PhoneNode", "CameraNode"),
+                alertSignal=lights, phoneCameraNode=ms.ref("StationAlert/PhoneNode", "CameraNode"),
                 garageCameraNode=ms.ref(garage + "/Node", "CameraNode"), cameraController=camera,
                 phoneRingingItems=[reception + "/Ringing"]),
         ms.comp("StationBreakOutSubView", cameraController=camera, alertSignal=lights, **jail_paths),
-    ], [alarm_lights(ms)])
+    ], [alarm_lights(ms),
+        ms.obj("PhoneNode", PHONE_NODE, [ms.comp("CameraNode", cameraSize=PHONE_NODE_SIZE, connections=[])])])
 
 
 def reception_overrides(ms):
