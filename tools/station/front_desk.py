@@ -62,6 +62,18 @@ def phone_rings():
     return w, h, out, "Ring marks around the ringing telephone."
 
 
+def ring_bubble():
+    """A bubble with a ringing phone in it over the desk: seen from the overview too."""
+    w, h = 200, 210
+    out = [path("M100 196 L78 150 L122 150 Z", "#ffffff", INK, 8)]
+    out.append(circle(100, 86, 80, "#ffffff", INK, 8))
+    out.append(path("M84 150 L116 150", "none", "#ffffff", 10))
+    out.append(rect(52, 88, 96, 48, RED, 14))
+    out.append(path("M46 86 Q50 50 76 54 L124 54 Q150 50 154 86 L132 88 Q128 74 100 74 Q72 74 68 88 Z", shade(RED, 0.1)))
+    out.append(circle(100, 112, 12, "#ffffff"))
+    return w, h, out, "The bubble over the desk while the telephone rings."
+
+
 def ring_burst():
     w, h = 170, 170
     pts = []
@@ -122,6 +134,7 @@ ART = {
     "telephone_handset.svg": telephone_handset(),
     "phone_rings.svg": phone_rings(),
     "ring_burst.svg": ring_burst(),
+    "ring_bubble.svg": ring_bubble(),
     "alarm_beacon.svg": alarm_beacon(),
     "alarm_beam.svg": alarm_beam(),
     "alarm_glow.svg": alarm_glow(),
@@ -156,6 +169,9 @@ def desk(ms, p):
                [ms.sprite("Art", "telephone_handset", (0, 0), 54)]),
         ms.sprite("Rings", "phone_rings", (px, py + 0.55), 55, extra=[_tweens(
             _loop("pulse", "Scale", [1.2, 1.2, 1], 0.3, ease="OutQuad"))]),
+        ms.sprite("Bubble", "ring_bubble", (px + 0.3, py + 2.9), 58, extra=[_tweens(
+            _loop("pulse", "Scale", [1.12, 1.12, 1], 0.3, ease="InOutQuad"),
+            _loop("wobble", "Rotate", [6, 0, 0], 0.15))]),
     ], active=False)
     ringing["children"][1]["transform"]["rotation"] = -7
     officer_path = me + "/DeskOfficer"
