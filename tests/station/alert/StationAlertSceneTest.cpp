@@ -8,7 +8,11 @@
 #include <string>
 
 #include "AlertFixture.h"
+#include "audio/AudioService.h"
+#include "audio/AudioServiceComponent.h"
 #include "core/scenes/SceneNames.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
@@ -77,6 +81,18 @@ TEST_F(StationAlertSceneTest, TheCallTheAlarmAndTheCarToThePatrol) {
     EXPECT_FALSE(IsLoaded(alert_test::STATION_SCENE));
     EXPECT_EQ(LoadedCount(SceneNames::Home), 0u);
     EXPECT_TRUE(log.Contains("Stopping loop id=StationAlert"));
+}
+
+TEST_F(StationAlertSceneTest, TheMusicTheRadioChoseLastIsTheOneHeard) {
+    house()->currentBackgroundMusic = AudioId::MusicHouse02;
+    LoadDesk(alert_test::STATION_SCENE);
+    Seconds(3.0f);
+    const AudioServiceComponent* audio = AudioService::instance()->component();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->backgroundSource(), nullptr);
+    ASSERT_NE(audio->backgroundSource()->clip(), nullptr);
+    EXPECT_NE(audio->backgroundSource()->clip()->path().find("MusicHouse02"), std::string::npos)
+        << audio->backgroundSource()->clip()->path();
 }
 
 TEST_F(StationAlertSceneTest, TheCellsShowTheCaughtCrooksOldestFirst) {

@@ -34,7 +34,9 @@ TEST(StationEventTimes, TheFullerTheJailTheSoonerTheBreakAndAFullJailAlwaysBreak
                 EXPECT_GE(t.jailbreak, 10.0f) << c.crooks;
                 EXPECT_LE(t.jailbreak, c.jailbreakMax) << c.crooks;
             }
-            if (c.crooks == 5) EXPECT_TRUE(StationMediator::IsJailbreak(t, c.crooks)) << "seed " << seed;
+            if (c.crooks == 5) {
+                EXPECT_TRUE(StationMediator::IsJailbreak(t, c.crooks)) << "seed " << seed;
+            }
         }
     }
 }

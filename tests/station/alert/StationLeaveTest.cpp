@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "AlertFixture.h"
@@ -76,6 +77,18 @@ TEST_F(StationLeaveTest, TheCarLeavesWithTheCameraLockedOnItAndSetsUpTheMission)
     Seconds(3.0f);
     EXPECT_TRUE(IsLoaded(SceneNames::PATROL));
     EXPECT_NE(mission()->selectedMissionGangster, CharacterId::None);
+}
+
+TEST_F(StationLeaveTest, TheCarLeavingSilencesARingingPhone) {
+    LoadDesk();
+    mediator()->SetUpEvent({1.0f, std::numeric_limits<float>::max()});
+    Seconds(1.1f);
+    ASSERT_TRUE(alert()->isRinging());
+    desk->OnCarTouched();
+    EXPECT_FALSE(alert()->shouldRunPhoneCall());
+    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/Desk/Ringing")->activeSelf());
+    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/Desk/Answer")->activeSelf());
+    EXPECT_TRUE(log.Contains("Stopping loop id=TelephoneRings"));
 }
 
 TEST_F(StationLeaveTest, WithoutASingleCarNothingLeavesButTheHouseStillGoesHome) {
