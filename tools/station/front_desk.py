@@ -198,7 +198,7 @@ def desk(ms, p):
     ])
 
 
-def alarm_lights(ms):
+def alarm_lights(ms, group="AlertLights", car_hint=True):
     """The station's alarm lights, one group (switched on by the alarm): a dome on the wall of
     each ground-floor room and of the operations room, its glow pulsing and its beams sweeping,
     and an arrow bouncing over the police car."""
@@ -211,10 +211,11 @@ def alarm_lights(ms):
             ms.sprite("Dome", "alarm_beacon", (0, 0), 6),
         ]))
     hx, hy = CAR_HINT
-    lights.append(ms.sprite("CarHint", "car_hint", CAR_HINT, 60, extra=[_tweens(
-        _loop("bob", "LocalMove", [hx, hy + 0.45, 0], 0.45, ease="InOutQuad"),
-        _loop("squash", "Scale", [1.1, 0.9, 1], 0.45, ease="InOutQuad"))]))
-    return ms.obj("AlertLights", None, None, lights, active=False)
+    if car_hint:
+        lights.append(ms.sprite("CarHint", "car_hint", CAR_HINT, 60, extra=[_tweens(
+            _loop("bob", "LocalMove", [hx, hy + 0.45, 0], 0.45, ease="InOutQuad"),
+            _loop("squash", "Scale", [1.1, 0.9, 1], 0.45, ease="InOutQuad"))]))
+    return ms.obj(group, None, None, lights, active=False)
 
 
 def station_alert(ms, jail_paths):
@@ -237,8 +238,9 @@ def station_alert(ms, jail_paths):
                 alertSignal=lights, phoneCameraNode=ms.ref("StationAlert/PhoneNode", "CameraNode"),
                 garageCameraNode=ms.ref(garage + "/Node", "CameraNode"), cameraController=camera,
                 phoneRingingItems=[reception + "/Ringing"]),
-        ms.comp("StationBreakOutSubView", cameraController=camera, alertSignal=lights, **jail_paths),
-    ], [alarm_lights(ms),
+        # the breakout's lights point at no car: the chase on foot follows by itself
+        ms.comp("StationBreakOutSubView", cameraController=camera, alertSignal="StationAlert/BreakOutLights", **jail_paths),
+    ], [alarm_lights(ms), alarm_lights(ms, "BreakOutLights", car_hint=False),
         ms.obj("PhoneNode", PHONE_NODE, [ms.comp("CameraNode", cameraSize=PHONE_NODE_SIZE, connections=[])])])
 
 

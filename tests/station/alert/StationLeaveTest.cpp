@@ -60,7 +60,7 @@ TEST_F(StationLeaveTest, TheCarIsRefusedWhileTheHouseIsLeaving) {
     EXPECT_EQ(log.Count(alert_test::TRANSITION), 0u);
     EXPECT_EQ(log.Count("Requested to play TruckAccelerate"), 0u);
     EXPECT_EQ(camera()->lockCount(), 0) << "the car did not start";
-    EXPECT_TRUE(engine::ScriptDriver::FindObject("AlertFixture/CarTrigger")->activeSelf());
+    EXPECT_TRUE(Active("AlertFixture/CarTrigger"));
     EXPECT_TRUE(log.Contains("[StationMediator::HandleCarTouched] The station is already leaving"));
     EXPECT_TRUE(IsLoaded(alert_test::FIXTURE_SCENE));
 }
@@ -71,7 +71,7 @@ TEST_F(StationLeaveTest, TheCarLeavesWithTheCameraLockedOnItAndSetsUpTheMission)
     EXPECT_TRUE(log.Contains("Requested to play TruckAccelerate"));
     EXPECT_EQ(camera()->lockCount(), 1);
     EXPECT_EQ(camera()->currentNode(), ViewAt<CameraNode>("AlertFixture/Garage"));
-    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/CarTrigger")->activeSelf());
+    EXPECT_FALSE(Active("AlertFixture/CarTrigger"));
     EXPECT_EQ(desk->currentVehicleDriver().id, MissionVehicleId::Car);
     EXPECT_EQ(mission()->selectedMissionGangster, CharacterId::None) << "the mission is set up behind the cover";
     Seconds(3.0f);
@@ -86,8 +86,8 @@ TEST_F(StationLeaveTest, TheCarLeavingSilencesARingingPhone) {
     ASSERT_TRUE(alert()->isRinging());
     desk->OnCarTouched();
     EXPECT_FALSE(alert()->shouldRunPhoneCall());
-    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/Desk/Ringing")->activeSelf());
-    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/Desk/Answer")->activeSelf());
+    EXPECT_FALSE(Active("AlertFixture/Desk/Ringing"));
+    EXPECT_FALSE(Active("AlertFixture/Desk/Answer"));
     EXPECT_TRUE(log.Contains("Stopping loop id=TelephoneRings"));
 }
 
