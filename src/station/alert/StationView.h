@@ -3,6 +3,10 @@
 // follows it, the station's touch triggers go quiet) and raises what the child touched to leave:
 // the police car, the wanted poster, the exit. It holds the telephone-and-alarm and the jailbreak
 // sequences as sub-views; its mediator decides which one runs.
+//
+// What the scene sets on it: `vehicles` (the entry for Car is the garage's police car, with the
+// garage's node as its zoomInNode), `cameraController`, `inputTrigger`, `alertSubView` and
+// `breakOutSubView`. Scene events may call `OnCarTouched`, `OnWantedTouched` and `OnExit`.
 
 #include <functional>
 #include <vector>

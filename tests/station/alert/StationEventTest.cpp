@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "AlertFixture.h"
@@ -16,7 +17,18 @@ namespace {
 
 class StationEventTest : public alert_test::AlertFixture {};
 
+// Seeds the random numbers for one test and gives the run's seed back after it.
+class SeedScope {
+public:
+    SeedScope() : _previous(engine::Random::MasterSeed()) {}
+    ~SeedScope() { engine::Random::SetMasterSeed(_previous); }
+
+private:
+    std::uint32_t _previous;
+};
+
 TEST(StationEventTimes, TheFullerTheJailTheSoonerTheBreakAndAFullJailAlwaysBreaks) {
+    const SeedScope seeds;
     struct Case {
         std::size_t crooks;
         float jailbreakMax;  // the latest break, or 0 for never
@@ -42,6 +54,7 @@ TEST(StationEventTimes, TheFullerTheJailTheSoonerTheBreakAndAFullJailAlwaysBreak
 }
 
 TEST_F(StationEventTest, AnEmptyJailAlwaysRingsBetweenTenAndTwentySeconds) {
+    const SeedScope seeds;
     for (std::uint32_t seed : {1u, 7u, 23u, 99u}) {
         TearDown();
         SetUp();
