@@ -1,0 +1,56 @@
+#include "ui/collections/ItemPicture.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr engine::LogTag LOG{"ItemPicture"};
+
+}  // namespace
+
+std::string ItemPicture::ResourcePath(std::string_view itemId) { return "Prefabs/Items/" + std::string(itemId); }
+
+engine::GameObject* ItemPicture::Instantiate(std::string_view itemId, engine::Transform* parent,
+                                             std::string_view owner) {
+    bool missing = false;
+    const std::string path = ResourcePath(itemId);
+    engine::TemplateHandle prefab = engine::Resources::FindTemplate(path, &missing);
+    if (!prefab) {
+        LOG("Instantiate").Warning("{0}: no picture for item={1} (template {2} {3})", owner, itemId, path,
+                                   missing ? "is missing" : "does not load");
+        return nullptr;
+    }
+    engine::GameObject* instance = engine::Instantiate(prefab, parent);
+    if (instance) instance->SetActive(false);
+    return instance;
+}
+
+engine::SpriteHandle ItemPicture::SpriteOf(const engine::GameObject& instance) {
+    const engine::SpriteRenderer* renderer = instance.GetComponentInChildren<engine::SpriteRenderer>(true);
+    return renderer ? renderer->sprite() : nullptr;
+}
+
+void ItemPicture::Put(engine::Image& image, engine::SpriteHandle sprite, engine::Vector2 box) {
+    image.SetSprite(std::move(sprite));
+    image.preserveAspect = true;
+    if (!image.sprite) return;
+    image.SetNativeSize();
+    engine::RectTransform* rt = image.gameObject()->GetComponent<engine::RectTransform>();
+    if (!rt || box.x <= 0.0f || box.y <= 0.0f) return;
+    const engine::Vector2 size = rt->sizeDelta();
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    const float shrink = std::min({1.0f, box.x / size.x, box.y / size.y});
+    rt->SetSizeDelta(size * shrink);
+}
+
+}  // namespace kelvaro
