@@ -159,10 +159,10 @@ OrderedMap<RoomData> ConfigService::GetRooms() const {
     return rooms;
 }
 
-OrderedMap<std::shared_ptr<HiddenObjectItem>> ConfigService::GetItems() const {
-    OrderedMap<std::shared_ptr<HiddenObjectItem>> items;
+OrderedMap<std::shared_ptr<ItemRecord>> ConfigService::GetItems() const {
+    OrderedMap<std::shared_ptr<ItemRecord>> items;
     ForEachEntry(Config(CONFIG_NAME_ITEMS), CONFIG_NAME_ITEMS, [&items](const nlohmann::json& element) {
-        auto item = HiddenObjectItem::FromJson(element);
+        auto item = ItemRecord::FromJson(element);
         std::string id = item->id;
         items.Set(std::move(id), std::move(item));
     });

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "config/HiddenObjectItem.h"
+#include "config/ItemRecord.h"
 #include "config/MissionScene.h"
 #include "config/OrderedMap.h"
 #include "config/RoomData.h"
@@ -51,7 +51,7 @@ public:
     // Each call builds new records, in file order. A file that was not loaded, or an entry with a
     // missing or wrong field, throws naming the file, the entry and the field.
     OrderedMap<RoomData> GetRooms() const;
-    OrderedMap<std::shared_ptr<HiddenObjectItem>> GetItems() const;
+    OrderedMap<std::shared_ptr<ItemRecord>> GetItems() const;
     // Room id to the ids of its items, in file order; rooms in the order of their first item.
     OrderedMap<std::vector<std::string>> GetCollections() const;
     // Bronze, silver and gold weights.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/HiddenObjectItem.h"
+#include "config/ItemRecord.h"
 #include "config/MissionScene.h"
 #include "config/OrderedMap.h"
 #include "config/RoomData.h"
@@ -29,7 +29,7 @@ public:
         float timeoutMin = 0.0f;  // seconds
         float timeoutMax = 0.0f;
         OrderedMap<RoomData> rooms;
-        OrderedMap<std::shared_ptr<HiddenObjectItem>> items;
+        OrderedMap<std::shared_ptr<ItemRecord>> items;
         // Room id to the ids of its items; a collection's id is its room's id.
         OrderedMap<std::vector<std::string>> collections;
         // Bronze, silver and gold weights; a negative weight in the file counts as 0.

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
+#include "search/HiddenObjectMediator.h"
 #include "station/camera/CameraControllerHouseMediator.h"
 #include "station/characters/CharacterSetupMediator.h"
 #include "station/house/HouseButtonsUIMediator.h"
@@ -49,7 +50,7 @@ void BindMediators::Execute() {
     m.Bind<HouseView, HouseMediator>();
     // 7  m.Bind<StationView, StationMediator>();
     m.Bind<GarageView, GarageMediator>();
-    // 9  m.Bind<HiddenObjectView, HiddenObjectMediator>();
+    m.Bind<HiddenObjectView, HiddenObjectMediator>();
     m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
     m.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
     m.Bind<ItemUIView, ItemUIMediator>();

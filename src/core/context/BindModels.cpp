@@ -8,6 +8,7 @@
 #include "mission/Mission.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
+#include "search/model/HiddenObjects.h"
 #include "state/UserState.h"
 #include "station/house/House.h"
 #include "ui/state/UIState.h"
@@ -33,6 +34,7 @@ void BindModels::Execute() {
         MakeDispatchHandler<EventId::UI_POPUP_STATUS_CHANGED>(in.GetShared<engine::Dispatcher>()));
     in.BindValue(uiState);
     in.BindSingleton<Localization>();
+    in.BindSingleton<HiddenObjects>();
     in.BindSingleton<House>();
     in.BindSingleton<Mission>();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "search/model/HiddenObjectItem.h"
 #include "ui/collections/ItemPicture.h"
 
 namespace kelvaro {
@@ -42,7 +43,7 @@ void CollectionItem::SetItem(const std::string& id) {
     const engine::Vector2 box = rt ? rt->sizeDelta() : engine::Vector2{};
     engine::SpriteHandle sprite = ItemPicture::SpriteOf(*instance);
     if (!sprite) {
-        LOG("SetItem").Warning("{0} has no sprite renderer", ItemPicture::ResourcePath(id));
+        LOG("SetItem").Warning("{0} has no sprite renderer", HiddenObjectItem::GetResourcePath(id));
         image->gameObject()->SetActive(false);
         return;
     }

@@ -7,8 +7,8 @@
 #include "core/events/EventId.h"
 #include "platform/framework/Dispatcher.h"
 #include "platform/framework/Injector.h"
+#include "search/model/HiddenObjects.h"
 #include "state/UserState.h"
-#include "ui/collections/CurrentItem.h"
 #include "ui/state/UIState.h"
 
 namespace kelvaro {
@@ -18,7 +18,7 @@ void CollectionsPopupMediator::Inject(engine::Injector& in) {
     in.Get(audioService);
     in.Get(userState);
     in.Get(configuration);
-    CurrentItem::Inject(in, hiddenObjects);
+    in.Get(hiddenObjects);
     in.Get(configurationService);
 }
 

@@ -18,13 +18,13 @@
 #include "platform/tween/WaitForCompletion.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "search/model/HiddenObjects.h"
 #include "state/UserState.h"
 #include "station/characters/CharacterSkinData.h"
 #include "station/characters/CharacterSkinUtils.h"
 #include "station/characters/CharacterSpineSkeletonController.h"
 #include "station/characters/SpecialCharacterContainer.h"
 #include "ui/collections/CollectionItem.h"
-#include "ui/collections/CurrentItem.h"
 
 namespace kelvaro {
 
@@ -97,7 +97,7 @@ void CollectionsPopupView::Show(bool highlightItem) {
     }
     std::string highlight;
     if (highlightItem) {
-        const HiddenObjectItem* item = CurrentItem::Of(hiddenObjects);
+        const HiddenObjects::Item* item = hiddenObjects ? hiddenObjects->currentItem.get() : nullptr;
         const auto at = item ? std::find(_rooms.begin(), _rooms.end(), item->roomId) : _rooms.end();
         if (at != _rooms.end()) {
             _currentRoomId = static_cast<int>(at - _rooms.begin());

@@ -9,6 +9,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "search/model/HiddenObjectItem.h"
 
 namespace kelvaro {
 
@@ -18,12 +19,10 @@ constexpr engine::LogTag LOG{"ItemPicture"};
 
 }  // namespace
 
-std::string ItemPicture::ResourcePath(std::string_view itemId) { return "Prefabs/Items/" + std::string(itemId); }
-
 engine::GameObject* ItemPicture::Instantiate(std::string_view itemId, engine::Transform* parent,
                                              std::string_view owner) {
     bool missing = false;
-    const std::string path = ResourcePath(itemId);
+    const std::string path = HiddenObjectItem::GetResourcePath(itemId);
     engine::TemplateHandle prefab = engine::Resources::FindTemplate(path, &missing);
     if (!prefab) {
         LOG("Instantiate").Warning("{0}: no picture for item={1} (template {2} {3})", owner, itemId, path,
@@ -36,6 +35,9 @@ engine::GameObject* ItemPicture::Instantiate(std::string_view itemId, engine::Tr
 }
 
 engine::SpriteHandle ItemPicture::SpriteOf(const engine::GameObject& instance) {
+    if (const HiddenObjectItem* item = instance.GetComponent<HiddenObjectItem>()) {
+        if (engine::SpriteHandle sprite = item->sprite()) return sprite;
+    }
     const engine::SpriteRenderer* renderer = instance.GetComponentInChildren<engine::SpriteRenderer>(true);
     return renderer ? renderer->sprite() : nullptr;
 }

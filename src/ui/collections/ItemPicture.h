@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a hidden item for the interface: an instance of its template "Prefabs/Items/{id}"
-// (kept switched off, so that its world sprite never draws), the sprite of its first sprite
-// renderer, and that sprite put on an interface image at its own size, shrunk to fit a box.
+// (kept switched off, so that its world sprite never draws), the sprite its HiddenObjectItem
+// shows, and that sprite put on an interface image at its own size, shrunk to fit a box.
 
 #include <string>
 #include <string_view>
@@ -19,13 +19,10 @@ namespace kelvaro {
 
 class ItemPicture {
 public:
-    static constexpr const char* RESOURCE_PATH_FORMAT = "Prefabs/Items/{0}";
-
-    static std::string ResourcePath(std::string_view itemId);
     // The item's template instance under `parent`, switched off; null, with one warning naming
     // `owner`, when the item has no template.
     static engine::GameObject* Instantiate(std::string_view itemId, engine::Transform* parent, std::string_view owner);
-    // The sprite of the first sprite renderer in the instance (inactive ones included); null when none.
+    // The sprite of the instance's HiddenObjectItem, else of its first sprite renderer; null when none.
     static engine::SpriteHandle SpriteOf(const engine::GameObject& instance);
     // The sprite at its natural size, shrunk evenly (never grown) to fit `box`; a box of 0 leaves it natural.
     static void Put(engine::Image& image, engine::SpriteHandle sprite, engine::Vector2 box);

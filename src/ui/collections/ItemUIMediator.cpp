@@ -4,7 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/framework/Dispatcher.h"
 #include "platform/framework/Injector.h"
-#include "ui/collections/CurrentItem.h"
+#include "search/model/HiddenObjects.h"
 
 namespace kelvaro {
 
@@ -14,7 +14,7 @@ constexpr engine::LogTag LOG{"ItemUIMediator"};
 
 }  // namespace
 
-void ItemUIMediator::Inject(engine::Injector& in) { CurrentItem::Inject(in, hiddenObjects); }
+void ItemUIMediator::Inject(engine::Injector& in) { in.Get(hiddenObjects); }
 
 void ItemUIMediator::OnRegister() {
     Listen<EventId::HO_SEARCH_STARTED>(&ItemUIMediator::OnSearchStarted);
@@ -24,7 +24,7 @@ void ItemUIMediator::OnRegister() {
 void ItemUIMediator::OnSearchStarted() {
     ItemUIView* v = view.Get();
     if (!v) return;
-    const HiddenObjectItem* item = CurrentItem::Of(hiddenObjects);
+    const HiddenObjects::ItemHandle& item = hiddenObjects->currentItem;
     if (!item) {
         LOG("OnSearchStarted").Warning("A search started without a current item");
         return;

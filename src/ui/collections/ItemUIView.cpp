@@ -7,6 +7,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "search/model/HiddenObjectItem.h"
 #include "ui/collections/ItemPicture.h"
 
 namespace kelvaro {
@@ -25,6 +26,8 @@ void ItemUIView::Awake() {
     ResetContent();
 }
 
+HiddenObjectItem* ItemUIView::currentItem() const { return _currentItem.Get(); }
+
 void ItemUIView::ShowItem(const std::string& id) {
     ResetContent();
     if (!content || !image) {
@@ -33,7 +36,9 @@ void ItemUIView::ShowItem(const std::string& id) {
     }
     engine::GameObject* instance = ItemPicture::Instantiate(id, transform()->parent(), gameObject()->Path());
     if (!instance) return;
-    _currentItem = engine::Ref<engine::GameObject>(instance);
+    _currentItem = engine::Ref<HiddenObjectItem>(instance->GetComponent<HiddenObjectItem>());
+    // Kept with the display either way, so that a template without the component is cleared too.
+    _instance = engine::Ref<engine::GameObject>(instance);
     ItemPicture::Put(*image, ItemPicture::SpriteOf(*instance), _imageBox);
     content->SetActive(true);
     engine::TweenLocalScale(content->transform(), 1.0f, ITEM_POP_UP_DURATION)
@@ -42,7 +47,8 @@ void ItemUIView::ShowItem(const std::string& id) {
 }
 
 void ItemUIView::ResetContent() {
-    if (engine::GameObject* item = _currentItem.Get()) engine::GameObject::Destroy(item);
+    if (engine::GameObject* item = _instance.Get()) engine::GameObject::Destroy(item);
+    _instance = {};
     _currentItem = {};
     if (!content) return;
     engine::KillTweensOf(content->transform());

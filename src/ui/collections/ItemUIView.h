@@ -14,6 +14,8 @@ class Image;
 
 namespace kelvaro {
 
+class HiddenObjectItem;
+
 class ItemUIView : public engine::View {
 public:
     static constexpr float ITEM_POP_UP_DURATION = 0.5f;
@@ -28,13 +30,14 @@ public:
     // Lets go of the item shown (the display is emptied).
     void ClaimCurrentItem() { ResetContent(); }
 
-    // The instance of the item's template whose picture is shown, or null.
-    engine::GameObject* currentItem() const { return _currentItem.Get(); }
+    // The item picture whose sprite is shown, or null.
+    HiddenObjectItem* currentItem() const;
 
     void Awake() override;
 
 private:
-    engine::Ref<engine::GameObject> _currentItem;
+    engine::Ref<HiddenObjectItem> _currentItem;
+    engine::Ref<engine::GameObject> _instance;
     // The picture's box, as authored.
     engine::Vector2 _imageBox{};
 };
