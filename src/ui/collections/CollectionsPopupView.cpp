@@ -287,7 +287,8 @@ engine::Routine CollectionsPopupView::HighlightAllItems() {
             engine::TweenOpacity(image, 1.0f, BADGE_GROW_DURATION);
         }
     }
-    if (staffGuy && staffGuy->animationState()) staffGuy->animationState()->AddAnimation(TRACK, ANIMATION_CHEER, true);
+    // At once, with the badge: the officer's blink would hold the cheer back to the end of its loop.
+    if (staffGuy && staffGuy->animationState()) staffGuy->animationState()->SetAnimation(TRACK, ANIMATION_CHEER, true);
     SetActive(levelUpCharacterShine, true);
 }
 

@@ -51,8 +51,7 @@ void ItemPicture::Put(engine::Image& image, engine::SpriteHandle sprite, engine:
     if (!rt || box.x <= 0.0f || box.y <= 0.0f) return;
     const engine::Vector2 size = rt->sizeDelta();
     if (size.x <= 0.0f || size.y <= 0.0f) return;
-    const float shrink = std::min({1.0f, box.x / size.x, box.y / size.y});
-    rt->SetSizeDelta(size * shrink);
+    rt->SetSizeDelta(size * std::min(box.x / size.x, box.y / size.y));
 }
 
 }  // namespace kelvaro
