@@ -358,7 +358,7 @@ def popup(ghost):
                     obj("Panel", [rect(fill=True), image("art/ui/panel_rounded.svg", raycast=True, color="#FFF8E8",
                                                          sliced=[80, 80, 80, 80])]),
                     obj("Shine", [
-                        rect(size=[700, 700], pos=[230, 360], anchor=[0, 0]),
+                        rect(size=[560, 560], pos=[230, 400], anchor=[0, 0]),
                         image(ART + "shine.svg"),
                         comp("TweenAnimation", animations=[
                             tween("spin", "Rotate", [360, 0, 0], 9.0, ease="Linear", loops=-1, relative=True),

@@ -181,7 +181,8 @@ bool CollectionsPopupView::IsItemCollected(const std::string& itemId, const std:
 }
 
 CollectionItem* CollectionsPopupView::SetupItem(const std::string& id, bool isActive) {
-    engine::GameObject* instance = engine::Instantiate(CollectionItem::RESOURCE_PATH);
+    // Made inside the popup's canvas, so that the picture is drawn for that canvas's pixels.
+    engine::GameObject* instance = engine::Instantiate(CollectionItem::RESOURCE_PATH, row1 ? row1->transform() : nullptr);
     CollectionItem* cell = instance ? instance->GetComponent<CollectionItem>() : nullptr;
     if (!cell) {
         LOG("SetupItem").Error("{0} has no CollectionItem (item={1})", CollectionItem::RESOURCE_PATH, id);

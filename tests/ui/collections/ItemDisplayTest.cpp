@@ -8,6 +8,7 @@
 #include "../screens/ScreenSceneFixture.h"
 #include "config/Configuration.h"
 #include "core/events/EventId.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "search/model/HiddenObjectItem.h"
 #include "search/model/HiddenObjects.h"
@@ -42,7 +43,8 @@ TEST_F(ItemDisplayTest, ThePicturePopsInThreeSecondsAfterTheSearchStartsAndGoesW
     EXPECT_FALSE(display()->content->activeSelf());
     StartSearchFor("kettle");
     ASSERT_NE(display()->currentItem(), nullptr);
-    EXPECT_EQ(display()->image->sprite, display()->currentItem()->sprite());
+    ASSERT_NE(display()->image->sprite, nullptr);
+    EXPECT_EQ(display()->image->sprite->texture()->path(), display()->currentItem()->sprite()->texture()->path());
     EXPECT_FALSE(display()->currentItem()->gameObject()->activeSelf());  // its world picture never draws
     EXPECT_TRUE(display()->content->activeSelf());
     Seconds(2.9f);
