@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Writes tools/viewer/scenes/AnimationSheet.json: one officer playing every officer animation and one
-crook playing every crook animation, each labelled, so that the motion can be checked frame by
+"""Writes tools/viewer/scenes/AnimationSheet.json: one officer playing every officer animation, one
+crook playing every crook animation and the ghost playing each of its own, each labelled, so that the motion can be checked frame by
 frame (tests/scripts/animation-sheet.txt photographs it at several moments).
 
     python3 tools/figures/make_animation_sheet.py [repository root]
     python3 tools/figures/make_animation_sheet.py --strip ANIMATION [CHARACTER SKIN] [repository root]
 
 With --strip it writes tools/viewer/scenes/AnimationStrip.json instead (not part of the game; delete it
-after use): one animation of one character (the home officer unless named) as a strip of frames
+after use): one animation of one character (the home officer unless named; "Ghost" for the ghost) as a strip of frames
 0.1 s apart, for a screenshot one second in. Each
 frame is a figure whose time scale is its frame's time, so at 1 s the frames show 0 s, 0.1 s, ...
 """
@@ -73,11 +73,13 @@ def main():
         name = args[0]
         skin = args[1] if len(args) > 1 else "charPAULy"
         root = args[2] if len(args) > 2 else os.path.join(os.path.dirname(__file__), "..", "..")
-        strip(root, name, skin, make_sheet.body_of(skin))
+        # "Ghost" names the ghost's figure, which has one skin
+        strip(root, name, "default", "Ghost") if skin == "Ghost" else strip(root, name, skin, make_sheet.body_of(skin))
         return
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     groups = [("RegularCop", "charPAMx", animations(root, "RegularCop")),
-              ("BigCrook", "charGUSTAVy", animations(root, "BigCrook"))]
+              ("BigCrook", "charGUSTAVy", animations(root, "BigCrook")),
+              ("Ghost", "default", animations(root, "Ghost"))]
     rows = sum((len(a) + COLUMNS - 1) // COLUMNS for _, _, a in groups)
     objects = [{"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
                 "components": [{"type": "Camera", "fields": {"orthographicSize": rows * SPACING_Y / 2 + 0.3,

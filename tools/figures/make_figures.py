@@ -456,6 +456,24 @@ def badge(root):
           dump(scaled(fig, UI_SCALE), "the transition badge"))
 
 
+def ghost(root):
+    """The ghost who asks for items (ghost.py): one figure file, its interface variant and its atlas."""
+    import ghost as g
+    at = Atlas(512)
+    for p in g.parts():
+        at.add(p)
+    at.layout()
+    image = "art/characters/Ghost.svg"
+    write(os.path.join(root, "assets", image), at.svg())
+    slots = [{"name": n, "bone": b, "attachment": a} for n, b, a in g.SLOTS]
+    fig = {"name": "Ghost", "bones": g.bones(), "slots": slots,
+           "skins": {"default": g.skin(lambda key: at.attachment(key, image))},
+           "animations": {k: v.json() for k, v in g.animations().items()}}
+    write(os.path.join(root, "assets", "skeletons", "Ghost.json"), dump(fig, "the ghost"))
+    write(os.path.join(root, "assets", "skeletons", "GhostUI.json"),
+          dump(dict(scaled(fig, UI_SCALE), name="GhostUI"), "the ghost for the interface"))
+
+
 def dump(doc, what):
     return "// Written by tools/figures/make_figures.py: %s. Edit the generator, not this file.\n%s\n" % (
         what, json.dumps(doc, separators=(",", ":")))
@@ -481,6 +499,7 @@ def main():
         write(os.path.join(root, "assets", "skeletons", name + "UI.json"),
               dump(fig_ui, "the %s body for the interface" % name))
     badge(root)
+    ghost(root)
 
 
 if __name__ == "__main__":

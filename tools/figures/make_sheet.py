@@ -66,6 +66,9 @@ def main():
     poses = ["wave", "ask", "cheer", "panic", "shock", "tickle", "shoot", "idle-donut", "idle-flashlight", "sit",
              "lure-up", "radio-talk"]
     rows.append([("RegularCop", ["charPOLLYx"], p) for p in poses])
+    # 8: the ghost in each of its animations
+    import ghost
+    rows.append([("Ghost", ["default"], a) for a in ghost.animations()])
     objects = [{"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
                 "components": [{"type": "Camera", "fields": {"orthographicSize": ROW * len(rows) / 2 + 0.5,
                                                                "backgroundColor": mf.C("wall.cream")}}]}]

@@ -150,10 +150,11 @@ def head_pose(a, t):
     return angle, height
 
 
-def follow_through(a, loop, hangers=(HAT, HAIR)):
+def follow_through(a, loop, hangers=(HAT, HAIR), pose=head_pose):
     """Writes rotate keys for hats and back hair that lag behind the head. A loop is simulated
     for three rounds and the last is kept, so its end meets its start; a one-shot starts at rest
-    and is brought to rest over its last 0.2 s, so that its held last pose is calm."""
+    and is brought to rest over its last 0.2 s, so that its held last pose is calm. `pose` gives
+    the turn and height that drive the parts (the head's, unless a figure has none)."""
     d = a.duration
     if d <= 0:
         return
@@ -164,15 +165,15 @@ def follow_through(a, loop, hangers=(HAT, HAIR)):
         if h.bone in a.bones and "rotate" in a.bones[h.bone]:
             continue  # written by hand
         theta = omega = 0.0  # the part's angle relative to the head, and its speed
-        prev_angle, prev_h = head_pose(a, 0.0)
+        prev_angle, prev_h = pose(a, 0.0)
         prev_vel = prev_h_vel = 0.0
         trace = []
         for r in range(rounds):
             for i in range(steps):
                 t = (i + 1) * dt
-                angle, height = head_pose(a, t % d if loop and t >= d else t)
+                angle, height = pose(a, t % d if loop and t >= d else t)
                 if loop and i == steps - 1:
-                    angle, height = head_pose(a, d)
+                    angle, height = pose(a, d)
                 vel = (angle - prev_angle) / dt
                 acc = (vel - prev_vel) / dt if (r or i) else 0.0
                 h_vel = (height - prev_h) / dt
@@ -186,7 +187,7 @@ def follow_through(a, loop, hangers=(HAT, HAIR)):
                 if r == rounds - 1:
                     trace.append((t, theta))
             if loop:
-                prev_angle, prev_h = head_pose(a, 0.0)
+                prev_angle, prev_h = pose(a, 0.0)
         keys = [(0.0, trace[-1][1] if loop else 0.0)]
         n = max(1, int(round(d / KEY_STEP)))
         for j in range(1, n + 1):

@@ -234,8 +234,10 @@ def locker(color, open_=False):
     if open_:
         out.append(rect(6, 10, 128, 356, shade(color, 0.45), 10))
         out.append(rect(18, 40, 104, 10, METAL, 4, INK, 3))
-        out.append(path("M40 50 L40 120 Q70 150 100 120 L100 50 Z", NAVY))
-        out.append(rect(26, 290, 88, 50, C("neutral.charcoal"), 14))
+        out.append(path("M40 50 L40 100 Q70 125 100 100 L100 50 Z", NAVY))
+        # a bare shelf, where something put away stands
+        out.append(rect(10, 236, 120, 12, METAL, 4, INK, 3))
+        out.append(rect(26, 300, 88, 50, C("neutral.charcoal"), 14))
         out.append(poly([(6, 10), (-40, 30), (-40, 346), (6, 366)], light(color, 0.2)))
     else:
         out += box(6, 10, 128, 356, color, 10)
@@ -253,11 +255,11 @@ def fridge(open_=False):
     out.append(line(10, 130, 200, 130, INK, 5))
     if open_:
         out.append(rect(20, 140, 170, 220, light(C("accent.sprinkleBlue"), 0.6), 10))
+        # the top shelf is full; the tall compartment under it is bare, for whatever was put away
         out.append(line(24, 220, 186, 220, INK, 4))
-        out.append(line(24, 290, 186, 290, INK, 4))
-        out.append(rect(40, 170, 40, 50, GREEN, 8, INK, 4))
-        out.append(circle(130, 196, 22, C("accent.cream"), INK, 4))
-        out.append(rect(60, 240, 70, 50, PINK, 10, INK, 4))
+        out.append(rect(34, 170, 36, 50, GREEN, 8, INK, 4))
+        out.append(circle(104, 196, 22, C("accent.cream"), INK, 4))
+        out.append(rect(138, 186, 40, 34, PINK, 8, INK, 4))
         out.append(poly([(205, 140), (250, 150), (250, 370), (205, 376)], light(body, 0.1)))
     else:
         out.append(rect(170, 180, 16, 80, C("neutral.grey"), 8))

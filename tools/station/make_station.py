@@ -62,6 +62,9 @@ STATION_BOTTOM, STATION_TOP = -3.0, 44.0
 CAMERA_Y_MIN, CAMERA_Y_MAX = STATION_BOTTOM + 18.0, STATION_TOP - 18.0
 FLOOR_Y = -ROOM_H / 2 + 0.35 + 0.7   # a room's floor surface, from its middle (slab and floor boards)
 
+# The hidden-object search's places, containers and askers; it reads the measures above.
+import hiding  # noqa: E402
+
 
 def ref(path, type_=None):
     return {"path": path, "type": type_} if type_ else path
@@ -476,7 +479,7 @@ def room_template(room_id):
             {"id": "pulse", "kind": "Scale", "endValue": [1.03, 1.03, 1], "duration": 0.6, "ease": "InOutQuad", "loops": -1,
              "loopType": "Yoyo"}])]),
     ] + extra)
-    return [root]
+    return [hiding.furnish(root)]
 
 
 def room_center(col, floor):
@@ -565,7 +568,8 @@ def station_objects(tutorial):
     sky = obj("Sky", None, prefab="Prefabs/Sky/SkyBackground")
     # Opened directly (while authoring, or --scene), the scene starts the game from its first scene.
     check = obj("CheckFramework", (0, 0), [comp("CheckFramework")])
-    return [check, camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
+    search = [] if tutorial else [hiding.search_view()]
+    return [check, camera, follower, sky, house, ground, yard, station, vehicles, buttons()] + search
 
 
 def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0, scale=VEHICLE_SCALE):
@@ -647,6 +651,7 @@ def outputs():
     for name, text in art.build().items():
         out["assets/art/station/" + name] = text
     out.update(figures.build())
+    out.update(hiding.art())
     for rid in ROOMS:
         name = ROOMS[rid][0]
         out["assets/Prefabs/Station/Rooms/%s.json" % name] = dump(

@@ -80,10 +80,12 @@ TEST_F(FigureSheet, EveryFigureLoadsDressedAndDrawsItsOwnArt) {
     }
     for (SkeletonAnimation* figure : figures) {
         EXPECT_TRUE(figure->isVisible()) << figure->gameObject()->name();
-        EXPECT_GE(figure->lastQuads().size(), 18u) << figure->gameObject()->name();
+        // a person has some eighteen parts; the ghost is a sheet with a face and two arms
+        const bool ghost = figure->dataPath == "skeletons/Ghost";
+        EXPECT_GE(figure->lastQuads().size(), ghost ? 6u : 18u) << figure->gameObject()->name();
     }
     for (const char* body : {"RegularCop", "BigCop", "TallCop", "BigCrook", "BossCrook", "RegularCrookMale",
-                             "RegularCrookFemale"}) {
+                             "RegularCrookFemale", "Ghost"}) {
         const TextureHandle atlas = TextureCache::Get().Find(std::string("art/characters/") + body + ".svg");
         ASSERT_TRUE(atlas) << body;
         EXPECT_FALSE(atlas->isPlaceholder()) << body;

@@ -12,6 +12,7 @@
 #include "config/Configuration.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/Camera.h"
+#include "search/model/HiddenObjects.h"
 #include "state/UserState.h"
 #include "station/camera/CameraControllerHouseView.h"
 #include "station/camera/CameraNode.h"
@@ -199,7 +200,10 @@ TEST_F(StationSceneTest, ThreeVisitsInARowShowThreeDifferentSkies) {
 
 TEST_F(StationSceneTest, ATickledOfficerGigglesAndTheParkedVehiclesWail) {
     LoadStation();
-    Tap(std::string(STATION) + "/Station/Rooms/Reception/Officer/Figure/TickleSpot");
+    // The officer who asks for the search's item takes the touch as accepting; another one giggles.
+    const auto asked = Bound<HiddenObjects>()->currentItem;
+    const std::string officer = asked && asked->roomId == "reception" ? "Office" : "Reception";
+    Tap(std::string(STATION) + "/Station/Rooms/" + officer + "/Officer/Figure/TickleSpot");
     EXPECT_TRUE(log.Contains("Requested to play StaffTickle"));
     // Each vehicle starts the first of its sirens as a loop, for a few seconds.
     const struct {
