@@ -320,13 +320,15 @@ def plant():
 
 @item(100, 80)
 def cap():
-    """The officers' peaked cap: a wide bright-blue top, a dark band, a black peak and the golden star."""
-    out = [shadow(50, 77, 38)]
-    out += blob("M4 22 Q50 0 96 22 L80 52 L20 52 Z", BLUE_L, "M66 12 Q86 14 96 22 L80 52 L68 52 Q74 30 66 12 Z")
-    out += ball(50, 18, 44, 11, light(BLUE_L, 0.25), shaded=False)
-    out += block(18, 44, 64, 14, SHIRT, 5, lit=False)
-    out += blob("M14 56 L86 56 Q82 76 50 76 Q18 76 14 56 Z", VISOR, "M22 68 Q50 72 78 68 Q70 76 50 76 Q30 76 22 68 Z")
-    out.append(poly(star(50, 36, 12), YELLOW))
+    """The officers' peaked cap: a wide bright-blue top, a dark band, a short black peak and the
+    big golden star on its front."""
+    out = [shadow(50, 77, 36)]
+    crown = C("uniform.sky")
+    out += blob("M4 22 Q50 -2 96 22 Q96 30 80 54 L20 54 Q4 30 4 22 Z", crown,
+                "M70 10 Q92 14 96 22 Q96 30 80 54 L70 54 Q76 30 70 10 Z", "M16 20 Q30 10 44 8 Q30 18 24 30 Z")
+    out += block(18, 46, 64, 14, SHIRT, 5, lit=False)
+    out += blob("M16 58 L84 58 Q80 76 50 76 Q20 76 16 58 Z", VISOR)
+    out.append(poly(star(50, 30, 19), YELLOW, INK, 0.6))
     return out
 
 

@@ -21,6 +21,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # the check runs from the source tree: leave no caches in it
 sys.path.insert(0, HERE)
 import item_art  # noqa: E402
 import pen  # noqa: E402
