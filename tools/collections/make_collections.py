@@ -308,14 +308,14 @@ def popup(ghost):
     if ghost:
         room, data = GHOST
         specials.append(obj("Ghost", [
-            rect(size=[380, 640], anchor=[0.5, 0], pivot=[0.5, 0], pos=[0, 60]),
+            rect(size=[380, 640], anchor=[0.5, 0], pivot=[0.5, 0], pos=[0, 110]),
             comp("SpecialCharacterContainer", id=room),
         ], [obj("Figure", [
             rect(size=[380, 640], anchor=[0.5, 0], pivot=[0.5, 0]),
             comp("SkeletonGraphic", dataPath="skeletons/" + data, initialAnimation="idle", raycastTarget=False),
             comp("TweenAnimation", animations=[
                 tween("hover", "LocalMove", [0, 30, 0], 1.5, ease="InOutSine", loops=-1, loop_type="Yoyo", relative=True)]),
-        ], scale=1.6)], active=False))
+        ], scale=2.6)], active=False))
     slots = []
     for i, (name, _, _, _) in enumerate(LEVELS):
         slots.append(obj("Slot%d" % (i + 1), [rect(size=[BADGE_SLOT, BADGE_SLOT]), image(ART + "slot.svg")], [

@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "search/model/HiddenObjects.h"
 #include "state/UserState.h"
+#include "station/characters/SpecialCharacterContainer.h"
 #include "ui/collections/CollectionItem.h"
 #include "ui/collections/CollectionsPopupMediator.h"
 #include "ui/collections/CollectionsPopupView.h"
@@ -102,6 +103,12 @@ TEST_F(CollectionsPopupTest, HomeOpensTheSecondRoomTheArrowsWrapAndTheBackKeyClo
     EXPECT_EQ(popup()->main->transform()->localPosition().x, 0.0f);
     Tap(LEFT);
     EXPECT_EQ(popup()->currentRoom(), rooms.back());
+    Seconds(0.5f);
+    // The haunted archive's page shows its ghost in place of an officer.
+    ASSERT_EQ(popup()->specialCharacters.size(), 1u);
+    EXPECT_EQ(popup()->specialCharacters[0]->id, "archive");
+    EXPECT_TRUE(popup()->specialCharacters[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(popup()->staffGuy->gameObject()->activeSelf());
     Tap(RIGHT);
     EXPECT_EQ(popup()->currentRoom(), rooms[0]);
     Seconds(1.0f);
