@@ -1,6 +1,7 @@
 #include "ui/collections/CollectionsPopupView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/AudioService.h"
 #include "config/ConfigService.h"
@@ -54,6 +55,18 @@ void CollectionsPopupView::PlayEffect(AudioId id) {
 }
 
 void CollectionsPopupView::Init() {
+    const std::pair<const char*, bool> required[] = {
+        {"content", static_cast<bool>(content)}, {"main", static_cast<bool>(main)},
+        {"row1", static_cast<bool>(row1)},       {"row2", static_cast<bool>(row2)},
+        {"staffGuy", static_cast<bool>(staffGuy)}, {"skeletons", static_cast<bool>(skeletons)},
+    };
+    for (const auto& [field, set] : required) {
+        if (!set) LOG("Init").Warning("\"{0}\" CollectionsPopupView.{1} is not set", gameObject()->Path(), field);
+    }
+    if (badges.size() != frames.size()) {
+        LOG("Init").Warning("\"{0}\" CollectionsPopupView has {1} badges but {2} frames", gameObject()->Path(),
+                            badges.size(), frames.size());
+    }
     SetActive(content, false);
     _rooms.clear();
     _roomData.clear();
