@@ -83,6 +83,16 @@ void CollectionsPopupView::Init() {
         }
     }
     LOG("Init").Info("Collections to show: {0}", _rooms.size());
+    // The popup is set up behind the start-up's intro: the page it opens on from the home screen
+    // is made once here, so that its cells' template is read and its items' pictures are drawn
+    // before the first opening has to.
+    if (_rooms.size() >= 2) {
+        _currentRoomId = 1;
+        if (const std::vector<std::string>* items = CollectionOf(currentRoom())) {
+            for (const std::string& id : *items) SetupItem(id, false);
+        }
+        ClearItems();
+    }
 }
 
 std::string CollectionsPopupView::currentRoom() const {
