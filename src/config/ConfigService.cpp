@@ -144,7 +144,14 @@ const nlohmann::json& ConfigService::Config(const std::string& id) const {
 
 OrderedMap<RoomData> ConfigService::GetRooms() const {
     OrderedMap<RoomData> rooms;
-    ForEachEntry(Config(CONFIG_NAME_ROOMS), CONFIG_NAME_ROOMS, [&rooms](const nlohmann::json& element) {
+    // Views ask again long after start-up (the collections popup, the room officers): without the
+    // file there are simply no rooms, which they show as such.
+    const auto it = _configMap.find(CONFIG_NAME_ROOMS);
+    if (it == _configMap.end() || !it->second) {
+        LOG("GetRooms").Warning("{0} was not loaded: no rooms", FileName(CONFIG_NAME_ROOMS));
+        return rooms;
+    }
+    ForEachEntry(*it->second, CONFIG_NAME_ROOMS, [&rooms](const nlohmann::json& element) {
         RoomData room = RoomData::FromJson(element);
         std::string id = room.id;
         rooms.Set(std::move(id), std::move(room));

@@ -174,7 +174,6 @@ TEST_F(ConfigFixture, BrokenFileLeavesConstructorValuesAndNamesTheField) {
         const char* inMessage;  // what the error line names
     };
     const std::vector<Case> cases = {
-        {"missing rooms", "rooms", nullptr, false, "config/rooms was not loaded"},
         {"missing items", "items", nullptr, false, "config/items was not loaded"},
         {"missing scenes", "mission_scenes", nullptr, true, "config/mission_scenes was not loaded"},
         {"malformed", "items", "[{\"id\": ", false, "config/items: "},
@@ -213,6 +212,20 @@ TEST_F(ConfigFixture, BrokenFileLeavesConstructorValuesAndNamesTheField) {
         EXPECT_EQ(config.mission.availableSceneries.size(), 7u);
         EXPECT_EQ(config.mission.availablePoliceCars.size(), 9u);
     }
+}
+
+// The rooms are asked for again long after start-up (the collections popup, the room officers):
+// without their file there are no rooms, and everything else is still read.
+TEST_F(ConfigFixture, MissingRoomsGiveAnEmptyRoomTableAndTheRestLoads) {
+    WriteAll();
+    std::filesystem::remove(root / "config" / "rooms.json");
+    log.Clear();
+    const Configuration config = RunInitConfig();
+    EXPECT_TRUE(config.hiddenObject.rooms.empty());
+    EXPECT_FALSE(config.hiddenObject.items.empty());
+    EXPECT_FALSE(config.hiddenObject.collections.empty());
+    EXPECT_FALSE(log.Contains("[InitConfigCommand] Failed"));
+    EXPECT_TRUE(log.Contains("[ConfigService::GetRooms] config/rooms was not loaded: no rooms"));
 }
 
 TEST_F(ConfigFixture, RepeatedIdsReplaceInPlaceAndReloadingChangesNothing) {

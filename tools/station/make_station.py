@@ -632,8 +632,19 @@ def buttons():
         button("HomeButton", "icon_home", [0, 1], [36, -36], "#FFE066", [call("House", "HouseView", "OnHome")]),
         button("ZoomOutButton", "icon_zoom_out", [0, 1], [36, -36], "#8CE99A",
                [call("Camera", "CameraControllerHouseView", "MoveToOverviewNode", 1.0)], active=False),
+        # The searched item's picture in a frame, popping in a while after the search starts (ItemUIView).
         obj("ItemUI", None, [comp("RectTransform", sizeDelta=[240, 240], anchoredPosition=[-36, -36], anchorMin=[1, 1],
-                                  anchorMax=[1, 1], pivot=[1, 1])]),
+                                  anchorMax=[1, 1], pivot=[1, 1]),
+                             comp("ItemUIView", content="HouseButtons/Safe/ItemUI/Content",
+                                  image=ref("HouseButtons/Safe/ItemUI/Content/Picture", "Image"))], [
+            obj("Content", None, [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], [
+                obj("Frame", None, [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                    comp("Image", sprite="art/ui/collections/cell.svg", color="#FFF3BF",
+                                         raycastTarget=False)]),
+                obj("Picture", None, [comp("RectTransform", sizeDelta=[180, 180], anchoredPosition=[0, 4]),
+                                      comp("Image", raycastTarget=False)]),
+            ], active=False),
+        ]),
     ])])
 
 

@@ -21,6 +21,8 @@
 #include "station/rooms/GarageMediator.h"
 #include "station/rooms/RoomMediator.h"
 #include "station/sky/SkyBackgroundMediator.h"
+#include "ui/collections/CollectionsPopupMediator.h"
+#include "ui/collections/ItemUIMediator.h"
 #include "ui/home/HomeMediator.h"
 #include "ui/parentarea/ParentAreaMediator.h"
 #include "ui/rateus/RateUsMediator.h"
@@ -56,13 +58,13 @@ void BindMediators::Execute() {
     m.Bind<HiddenObjectView, HiddenObjectMediator>();
     m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
     m.Bind<HouseButtonsUIView, HouseButtonsUIMediator>();
-    // 12 m.Bind<ItemUIView, ItemUIMediator>();
+    m.Bind<ItemUIView, ItemUIMediator>();
     m.Bind<DynamicFloorsView, DynamicFloorsMediator>();
     m.Bind<RoomView, RoomMediator>();
     m.Bind<EvidenceRoomView, EvidenceRoomMediator>();
     m.Bind<CharacterSetupView, CharacterSetupMediator>();
     m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
-    // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
+    m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
     // 19 m.Bind<MissionView, MissionMediator>();
     m.Bind<FinishedMissionView, FinishedMissionMediator>();
     // 21 m.Bind<ChaseOnFootView, ChaseOnFootMediator>();
