@@ -7,6 +7,8 @@
 #include "platform/framework/Injector.h"
 #include "mission/scenery/SceneryMediator.h"
 #include "platform/framework/MediationBinder.h"
+#include "mission/vehicles/PoliceCarDriverMediator.h"
+#include "mission/vehicles/PoliceCarMediator.h"
 #include "station/camera/CameraControllerHouseMediator.h"
 #include "station/characters/CharacterSetupMediator.h"
 #include "station/house/HouseButtonsUIMediator.h"
@@ -63,8 +65,8 @@ void BindMediators::Execute() {
     // 21 m.Bind<ChaseOnFootView, ChaseOnFootMediator>();
     // 22 m.Bind<SpotTheBurglarView, SpotTheBurglarMediator>();
     // 23 m.Bind<WantedView, WantedMediator>();
-    // 24 m.Bind<PoliceCarView, PoliceCarMediator>();
-    // 25 m.Bind<PoliceCarDriverView, PoliceCarDriverMediator>();
+    m.Bind<PoliceCarView, PoliceCarMediator>();
+    m.Bind<PoliceCarDriverView, PoliceCarDriverMediator>();
     // 26 m.Bind<GangsterCarView, GangsterCarMediator>();
     // 27 m.Bind<GangsterMissionView, GangsterMissionMediator>();
     // 28 m.Bind<GangsterStationView, GangsterStationMediator>();
