@@ -122,6 +122,9 @@ TEST_P(SceneryTemplates, LoadsWholeAndKeepsAnUnbrokenGentleRoadAlongTheDrive) {
         int w = 1280, h = 720;
         if (const char* size = std::getenv("KELVARO_SCENERY_SHOT_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
         ASSERT_TRUE(backend->Resize(w, h));
+    } else {
+        // Nothing is looked at: the drive runs without drawing (the view keeps the screen's size).
+        backend.reset();
     }
     // A drive of 240 units towards -x at 18 units a second.
     int shot = 0;
