@@ -320,7 +320,7 @@ def nitro(files, x, pts, index):
     y = height_at(pts, x) + 1.3
     return obj("Nitro%d" % index, [x, y, 0], [
         {"type": "Nitro"},
-        {"type": "BoxCollider2D", "fields": {"size": [1.0, 1.0], "isTrigger": True}}],
+        {"type": "BoxCollider2D", "fields": {"size": [1.0, 1.0], "isTrigger": True, "density": 0.0}}],
         [sprite("Badge", path, [0, 0, 0], -5, "Default",
                 [tweens(tween("bob", "LocalMove", "Y", [0, 0.25, 0], 0.8), tween("pulse", "Scale", "All", [0.08, 0.08, 0], 0.6))])])
 
@@ -331,7 +331,7 @@ def puddle(files, x, pts, index):
     return obj("Puddle%d" % index, [x, y, 0], [
         {"type": "MissionPuddleController", "fields": {
             "pool": {"path": "Splashes", "type": "TemplateInstancePool"}, "sound": "TruckPuddleWet"}},
-        {"type": "BoxCollider2D", "fields": {"size": [1.6, 0.5], "isTrigger": True}}],
+        {"type": "BoxCollider2D", "fields": {"size": [1.6, 0.5], "isTrigger": True, "density": 0.0}}],
         [sprite("Water", path, [0, 0, 0], -7, "Default"),
          obj("Splashes", components=[{"type": "TemplateInstancePool", "fields": {
              "template": "Prefabs/Scenery/Splash", "shouldUpdateName": False}}])])
