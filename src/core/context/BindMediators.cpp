@@ -8,6 +8,7 @@
 #include "mission/vehicles/PoliceCarMediator.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
+#include "mission/scenery/SceneryMediator.h"
 #include "platform/framework/MediationBinder.h"
 #include "search/HiddenObjectMediator.h"
 #include "station/alert/GangsterStationMediator.h"
@@ -75,7 +76,7 @@ void BindMediators::Execute() {
     // 26 m.Bind<GangsterCarView, GangsterCarMediator>();
     // 27 m.Bind<GangsterMissionView, GangsterMissionMediator>();
     m.Bind<GangsterStationView, GangsterStationMediator>();
-    // 29 m.Bind<SceneryView, SceneryMediator>();
+    m.Bind<SceneryView, SceneryMediator>();
     // 30 m.Bind<TutorialHouseView, TutorialHouseMediator>();
     // 31 m.Bind<TutorialStationView, TutorialStationMediator>();
     // 32 m.Bind<TutorialHiddenObjectView, TutorialHiddenObjectMediator>();
