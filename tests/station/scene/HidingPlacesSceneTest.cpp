@@ -149,6 +149,8 @@ TEST_F(HidingPlacesSceneTest, AContainerOpensAndClosesWithItsSoundsAndStaysOpenW
         engine::GameObject* room = Find(c.room);
         ASSERT_NE(room, nullptr);
         MoveCameraTo(room);
+        // The room's officer strolls at random and, standing in front, would take the press.
+        if (engine::Transform* officer = room->transform()->Find("Officer")) officer->gameObject()->SetActive(false);
         engine::GameObject* object = room->transform()->Find(c.container) ? room->transform()->Find(c.container)->gameObject() : nullptr;
         ASSERT_NE(object, nullptr);
         auto* container = object->GetComponent<HiddenObjectLocationContainer>();
