@@ -3,6 +3,7 @@
 #include "core/context/InitMediator.h"
 #include "core/context/InitView.h"
 #include "core/intro/QuorvaneIntroMediator.h"
+#include "mission/patrol/MissionMediator.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "platform/framework/MediationBinder.h"
@@ -57,7 +58,7 @@ void BindMediators::Execute() {
     m.Bind<CharacterSetupView, CharacterSetupMediator>();
     m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
-    // 19 m.Bind<MissionView, MissionMediator>();
+    m.Bind<MissionView, MissionMediator>();
     // 20 m.Bind<FinishedMissionView, FinishedMissionMediator>();
     // 21 m.Bind<ChaseOnFootView, ChaseOnFootMediator>();
     // 22 m.Bind<SpotTheBurglarView, SpotTheBurglarMediator>();

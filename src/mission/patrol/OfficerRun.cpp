@@ -1,0 +1,26 @@
+#include "mission/patrol/OfficerRun.h"
+
+#include <cmath>
+
+#include "platform/object/GameObject.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tween/TweenShortcuts.h"
+
+namespace kelvaro {
+
+float RunOfficerTo(engine::SkeletonAnimation& officer, float endX, float endY, float speed, const char* animation) {
+    engine::GameObject* body = officer.gameObject();
+    engine::Transform* t = body->transform();
+    const engine::Vector3 from = t->position();
+    const float duration = std::fabs(endX - from.x) / speed;
+    body->SetActive(true);
+    if (officer.Initialize() && officer.animationState()) {
+        officer.animationState()->SetAnimation(0, animation, true);
+        officer.animationState()->AddAnimation(0, "blink", true, duration);
+    }
+    engine::TweenPosition(t, engine::Vector3{endX, endY, from.z}, duration).WithEase(engine::Ease::Linear);
+    return duration;
+}
+
+}  // namespace kelvaro
