@@ -175,11 +175,16 @@ void MissionMediator::OnMissionFinished() {
                                              _selectedLocation.id);
         } else {
             mission->AddRecentGangster(gangster);
-            userState->AddLoot(CharacterAttributes::GetLootTypeId(gangster));
+            AddLoot(CharacterAttributes::GetLootTypeId(gangster));
         }
     }
-    if (_selectedLocation.extraLoot != LootTypeId::None) userState->AddLoot(_selectedLocation.extraLoot);
+    if (_selectedLocation.extraLoot != LootTypeId::None) AddLoot(_selectedLocation.extraLoot);
     dispatcher->Dispatch<EventId::SAVE_USER_STATE>();
+}
+
+void MissionMediator::AddLoot(LootTypeId loot) {
+    LOG("OnMissionFinished").Info("Adding loot={0}", loot);
+    userState->AddLoot(loot);
 }
 
 void MissionMediator::OnHomeButtonPressed() {

@@ -44,6 +44,7 @@ private:
     void OnTimerFinished();
     void OnLocationReached();
     void OnMissionFinished();
+    void AddLoot(LootTypeId loot);
     void OnHomeButtonPressed();
     void OnArrivalTimedOut();
     void HandleContinueMissionWithScene(const std::string& sceneId);
