@@ -6,6 +6,7 @@
 #include "mission/patrol/MissionMediator.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
+#include "mission/scenery/SceneryMediator.h"
 #include "platform/framework/MediationBinder.h"
 #include "station/camera/CameraControllerHouseMediator.h"
 #include "station/characters/CharacterSetupMediator.h"
@@ -68,7 +69,7 @@ void BindMediators::Execute() {
     // 26 m.Bind<GangsterCarView, GangsterCarMediator>();
     // 27 m.Bind<GangsterMissionView, GangsterMissionMediator>();
     // 28 m.Bind<GangsterStationView, GangsterStationMediator>();
-    // 29 m.Bind<SceneryView, SceneryMediator>();
+    m.Bind<SceneryView, SceneryMediator>();
     // 30 m.Bind<TutorialHouseView, TutorialHouseMediator>();
     // 31 m.Bind<TutorialStationView, TutorialStationMediator>();
     // 32 m.Bind<TutorialHiddenObjectView, TutorialHiddenObjectMediator>();
