@@ -1,9 +1,9 @@
 #include "station/house/HouseView.h"
 
+#include "core/scenes/SceneManagementUtils.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "station/camera/CameraControllerHouseView.h"
@@ -73,14 +73,12 @@ std::string HouseView::SceneToUnload() const {
 
 void HouseView::LoadScene(const std::string& sceneName) {
     const std::string leaving = SceneToUnload();
-    engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     if (leaving.empty()) {
         LOG("LoadScene").Error("\"{0}\" is in no scene to unload", gameObject()->name());
+        engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
         return;
     }
-    // The view dies with the unload, so the clean-up must not belong to it.
-    engine::SceneManager::UnloadSceneAsync(leaving)->OnCompleted(
-        [](engine::AsyncOperation&) { engine::Resources::UnloadUnusedAssets(); });
+    SceneManagementUtils::SwitchToSceneAndCleanUpAssets(sceneName, leaving);
 }
 
 ENGINE_REGISTER_RECORD(HouseView::VehicleDriverData, [](auto& type) {

@@ -1,5 +1,6 @@
 #include "ui/home/HomeView.h"
 
+#include "core/scenes/SceneManagementUtils.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
@@ -52,11 +53,7 @@ void HomeView::SetTutorialLockedItems(bool locked) {
 
 void HomeView::SwitchToScene(const std::string& sceneName) {
     engine::Resources::UnloadUnusedAssets();
-    engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-    // The home scene dies with the unload, so the clean-up must not belong to this view.
-    engine::SceneManager::UnloadSceneAsync(SceneNames::Home)->OnCompleted([](engine::AsyncOperation&) {
-        engine::Resources::UnloadUnusedAssets();
-    });
+    SceneManagementUtils::SwitchToSceneAndCleanUpAssets(sceneName, SceneNames::Home);
 }
 
 void HomeView::LeaveApplication() { engine::Application::RequestQuit(); }
