@@ -1,5 +1,6 @@
 #include "mission/patrol/MissionView.h"
 
+#include "core/scenes/SceneManagementUtils.h"
 #include "mission/patrol/MissionLocation.h"
 #include "mission/patrol/MissionLocationsController.h"
 #include "mission/scenery/SceneryElement.h"
@@ -8,7 +9,6 @@
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -166,15 +166,12 @@ void MissionView::MoveCamera(const CameraNode* node, float duration) {
 
 void MissionView::SwitchToScene(const std::string& sceneId) {
     engine::Scene* scene = engine::SceneManager::SceneOf(gameObject());
-    const std::string leaving = scene ? scene->name() : std::string{};
-    engine::SceneManager::LoadSceneAsync(sceneId, engine::LoadSceneMode::Additive);
-    if (leaving.empty()) {
+    if (!scene) {
         LOG("SwitchToScene").Error("\"{0}\" is in no scene to unload", gameObject()->Path());
+        engine::SceneManager::LoadSceneAsync(sceneId, engine::LoadSceneMode::Additive);
         return;
     }
-    // The view dies with the unload, so the clean-up must not belong to it.
-    engine::SceneManager::UnloadSceneAsync(leaving)->OnCompleted(
-        [](engine::AsyncOperation&) { engine::Resources::UnloadUnusedAssets(); });
+    SceneManagementUtils::SwitchToSceneAndCleanUpAssets(sceneId, scene->name());
 }
 
 ENGINE_REGISTER_COMPONENT(MissionView, [](auto& type) {

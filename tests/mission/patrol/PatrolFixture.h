@@ -75,7 +75,9 @@ protected:
         std::ofstream(written / (std::string(PATROL) + ".json"))
             << R"({"objects": [
   {"name": "Camera", "components": [{"type": "Camera"}, {"type": "ObjectFollower", "fields": {"x": true}}]},
-  {"name": "Spawner", "components": [{"type": "SceneryElementSpawner"}]},
+  {"name": "Spawner", "components": [{"type": "SceneryElementSpawner", "fields": {"direction": "Right", "positionAnchor": "Camera",
+     "prefabs": ["Spawner/Piece"], "deactivatePrefabsOnAwake": true}}],
+   "children": [{"name": "Piece", "components": [{"type": "SceneryElement", "fields": {"width": 20}}]}]},
   {"name": "Patrol", "components": [{"type": "AspectRatioWidthScaler"},
      {"type": "MissionView", "fields": {"locations": "Locations", "mainCamera": "Camera", "mainSpawner": "Spawner",
       "arrivalTimeout": )"
