@@ -3,11 +3,14 @@
 #include "core/context/InitMediator.h"
 #include "core/context/InitView.h"
 #include "core/intro/QuorvaneIntroMediator.h"
+#include "mission/end/FinishedMissionMediator.h"
 #include "mission/patrol/MissionMediator.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
 #include "mission/scenery/SceneryMediator.h"
 #include "platform/framework/MediationBinder.h"
+#include "station/alert/GangsterStationMediator.h"
+#include "station/alert/StationMediator.h"
 #include "station/camera/CameraControllerHouseMediator.h"
 #include "station/characters/CharacterSetupMediator.h"
 #include "station/house/HouseButtonsUIMediator.h"
@@ -47,7 +50,7 @@ void BindMediators::Execute() {
     m.Bind<SettingsView, SettingsMediator>();
     m.Bind<UITransitionView, UITransitionMediator>();
     m.Bind<HouseView, HouseMediator>();
-    // 7  m.Bind<StationView, StationMediator>();
+    m.Bind<StationView, StationMediator>();
     m.Bind<GarageView, GarageMediator>();
     // 9  m.Bind<HiddenObjectView, HiddenObjectMediator>();
     m.Bind<CameraControllerHouseView, CameraControllerHouseMediator>();
@@ -60,7 +63,7 @@ void BindMediators::Execute() {
     m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     // 18 m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
     m.Bind<MissionView, MissionMediator>();
-    // 20 m.Bind<FinishedMissionView, FinishedMissionMediator>();
+    m.Bind<FinishedMissionView, FinishedMissionMediator>();
     // 21 m.Bind<ChaseOnFootView, ChaseOnFootMediator>();
     // 22 m.Bind<SpotTheBurglarView, SpotTheBurglarMediator>();
     // 23 m.Bind<WantedView, WantedMediator>();
@@ -68,7 +71,7 @@ void BindMediators::Execute() {
     // 25 m.Bind<PoliceCarDriverView, PoliceCarDriverMediator>();
     // 26 m.Bind<GangsterCarView, GangsterCarMediator>();
     // 27 m.Bind<GangsterMissionView, GangsterMissionMediator>();
-    // 28 m.Bind<GangsterStationView, GangsterStationMediator>();
+    m.Bind<GangsterStationView, GangsterStationMediator>();
     m.Bind<SceneryView, SceneryMediator>();
     // 30 m.Bind<TutorialHouseView, TutorialHouseMediator>();
     // 31 m.Bind<TutorialStationView, TutorialStationMediator>();
