@@ -9,6 +9,8 @@
 #include "platform/framework/Injector.h"
 #include "mission/scenery/SceneryMediator.h"
 #include "platform/framework/MediationBinder.h"
+#include "mission/vehicles/PoliceCarDriverMediator.h"
+#include "mission/vehicles/PoliceCarMediator.h"
 #include "station/alert/GangsterStationMediator.h"
 #include "station/alert/StationMediator.h"
 #include "station/camera/CameraControllerHouseMediator.h"
@@ -67,8 +69,8 @@ void BindMediators::Execute() {
     // 21 m.Bind<ChaseOnFootView, ChaseOnFootMediator>();
     // 22 m.Bind<SpotTheBurglarView, SpotTheBurglarMediator>();
     // 23 m.Bind<WantedView, WantedMediator>();
-    // 24 m.Bind<PoliceCarView, PoliceCarMediator>();
-    // 25 m.Bind<PoliceCarDriverView, PoliceCarDriverMediator>();
+    m.Bind<PoliceCarView, PoliceCarMediator>();
+    m.Bind<PoliceCarDriverView, PoliceCarDriverMediator>();
     // 26 m.Bind<GangsterCarView, GangsterCarMediator>();
     // 27 m.Bind<GangsterMissionView, GangsterMissionMediator>();
     m.Bind<GangsterStationView, GangsterStationMediator>();
