@@ -29,6 +29,8 @@ void MissionLocation::SetTrackElement(SceneryElement* track) {
     t->SetLocalPosition({0.0f, 0.0f, 0.0f});
     t->SetLocalScale({1.0f, 1.0f, 1.0f});
     track->gameObject()->SetActive(true);
+    // The location is as long as the road under it, so that the road ends where the location does.
+    if (SceneryElement* own = scenery.Get()) own->width = track->width;
 }
 
 MissionLocationData MissionLocation::ToData() const {

@@ -113,8 +113,15 @@ void MissionView::FinishSpawningWithSelectedLocation() {
         LOG("FinishSpawningWithSelectedLocation").Error("Location id={0} (\"{1}\") has no scenery", location->id,
                                                          location->gameObject()->Path());
     }
-    if (SceneryElementSpawner* spawner = mainSpawner.Get()) spawner->FinishWith(piece);
-    else LOG("FinishSpawningWithSelectedLocation").Error("\"{0}\" has no mainSpawner", gameObject()->Path());
+    if (SceneryElementSpawner* spawner = mainSpawner.Get()) {
+        // The location is drawn standing on y 0; it goes on the line of the road it ends.
+        if (piece) {
+            engine::Transform* t = piece->gameObject()->transform();
+            const engine::Vector3 p = t->position();
+            t->SetPosition({p.x, spawner->gameObject()->transform()->position().y, p.z});
+        }
+        spawner->FinishWith(piece);
+    } else LOG("FinishSpawningWithSelectedLocation").Error("\"{0}\" has no mainSpawner", gameObject()->Path());
     if (SceneryElementSpawner* spawner = foregroundSpawner.Get()) spawner->Finish();
 }
 
