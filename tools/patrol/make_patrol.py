@@ -40,14 +40,9 @@ PARAMEDIC_FIGURE = "skeletons/Paramedic"
 PARAMEDIC_SKIN = "paramedic"
 PARAMEDIC_RESOLVED_SKIN = "paramedic-happy"
 
-# The car's speed table: the motor turns anticlockwise to drive ahead; the camera looks ahead of the
-# car while it drives (an offset along the drive) and comes back over it when it stops.
-SPEEDS = [
-    ("Normal", 300, 5.0, False, "DriveNormal", "None"),
-    ("Fast", 500, 2.0, True, "DriveFast", "CarStartFast"),
-    ("Nitro", 750, 1.0, True, "DriveNitro", "None"),
-    ("Zero", 0, 0.0, False, "StandDriver", "None"),
-]
+# Until the car is loaded: still, at every speed (the loaded car's own table replaces this one).
+SPEED_DATA = [{"speedId": s, "motorSpeed": 0, "cameraOffset": -5.0, "alarmActive": False, "animationState": "None", "sound": "None"}
+              for s in ("None", "Normal", "Fast", "Zero", "Nitro")]
 
 
 def u(x):
@@ -249,12 +244,11 @@ def donut_location():
 
 
 def police_car():
-    rows = [{"speedId": s, "motorSpeed": m, "cameraOffset": round(u(off), 3), "alarmActive": alarm, "animationState": anim,
-             "sound": sound} for s, m, off, alarm, anim, sound in SPEEDS]
     return obj(CAR, (CAR_START_X, ROAD_Y + 1.2), [
         comp("PoliceCarView", carIdToAssetIdMap=[{"carId": c, "assetId": "PoliceCar" + c} for c in POLICE_CARS]),
-        comp("PoliceCarController", fastSpeed=500, objectFollower=ref("Camera", "ObjectFollower"), touchTrigger=ref("Camera/HoldArea"),
-             speedData=rows),
+        # The car's template brings its own speed table and touch area (held to go faster, with nitro),
+        # which this controller takes over; until then it drives by the table below.
+        comp("PoliceCarController", objectFollower=ref("Camera", "ObjectFollower"), speedData=SPEED_DATA),
         comp("PoliceCarConnector", carView=ref(CAR, "PoliceCarView"), controller=CONTROLLER,
              objectFollowers=[ref("Camera", "ObjectFollower")]),
     ])
@@ -269,10 +263,6 @@ def camera():
              mainCamera=ref("Camera", "Camera")),
     ], [
         obj("Parallax", (0, 0, 10), [comp("ParallaxScrollingRoot")]),
-        # Anywhere on the screen, a held finger drives faster.
-        obj("HoldArea", (0, 0, 10), [comp("BoxCollider2D", size=[80.0, 40.0], isTrigger=True),
-                                      comp("TouchTrigger", onTouchEvent=[call(CAR, "PoliceCarController", "OnTouch")],
-                                           onTouchReleasedEvent=[call(CAR, "PoliceCarController", "OnTouchReleased")])]),
         obj("Confetti", (0, CAMERA_SIZE + 1, 10), None, [
             obj("Bits" + str(i), (x, 0), [comp("ParticleSystem", duration=2.0, loop=True, playOnAwake=True, maxParticles=120,
                                                 startLifetime=[3.0, 4.5], startSpeed=[0.5, 2.0], startSize=[0.25, 0.4],
