@@ -63,6 +63,8 @@ void NitroDriveController::OnTouchReleased() {
 void NitroDriveController::Update() {
     const float dt = engine::Time::deltaTime();
     NitroGaugeView* gauge = nitroGaugeView.Get();
+    // The frame that fills the gauge shows it full, although the recharge ends in it.
+    const bool wasRecharging = _isRecharging;
     if (_chargeLevel < 1.0f && _isRecharging) {
         _chargeLevel = rechargeDuration > 0.0f ? _chargeLevel + dt / rechargeDuration : 1.0f;
         if (_chargeLevel >= 1.0f) {
@@ -81,7 +83,7 @@ void NitroDriveController::Update() {
     if (_isBoosting) {
         if (_chargeLevel <= 0.0f) gauge->DeactivateBoost();
         gauge->SetLevel(_chargeLevel);
-    } else if (_isRecharging) {
+    } else if (wasRecharging) {
         gauge->SetLevel(_chargeLevel);
     }
 }
