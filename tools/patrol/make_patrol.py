@@ -114,8 +114,8 @@ def dump(data, comment):
 def accident_template(template, figure_name, sound):
     """One accident: its figure playing its trouble (with its sound) until the rescue puts it right."""
     return {"objects": [obj(template, (0, 0), None, [
-        sprite("Shadow", "shadow", (0, 0.02), 5, extra=None),
-        figure("Figure", (0, 0), "art/patrol/figures/" + figure_name, "trouble", 20),
+        sprite("Shadow", "shadow", (0, 0.02), 2),
+        figure("Figure", (0, 0), "art/patrol/figures/" + figure_name, "trouble", 4),
         obj("Sound", None, [comp("AnimationWithSound", animationAndSound={"animationId": "trouble", "soundId": sound},
                                  skeletonAnimation=ref(template + "/Figure", "SkeletonAnimation"))]),
     ])]}
@@ -134,9 +134,9 @@ def camera_node(name, along, y, size):
 def arrival(location, kind):
     """The trigger the car touches as it comes up to the location, and the wall it stops at."""
     return [
-        obj("Arrival", (u(-9.0), 2.0), [comp("BoxCollider2D", size=[1.0, 6.0], isTrigger=True),
+        obj("Arrival", (u(-18.0), 2.0), [comp("BoxCollider2D", size=[1.0, 6.0], isTrigger=True),
                                           comp("Collision2DTrigger", onCollision=[call(location, kind, "OnCollision")])]),
-        obj("Blocker", (u(-2.5), 2.5), [comp("BoxCollider2D", size=[0.6, 5.0])]),
+        obj("Blocker", (u(-5.0), 2.5), [comp("BoxCollider2D", size=[0.6, 5.0])]),
     ]
 
 
@@ -149,7 +149,7 @@ def paramedics(me, start, end):
     return obj("Paramedics", None, [comp("ParamedicAnimationView", paramedicAnimation=ref(me + "/Paramedics/Crew/Figure", "SkeletonAnimation"),
                                          characterContainer=ref(me + "/Paramedics/Crew"), startPosition=ref(me + "/Paramedics/Start"),
                                          endPostion=ref(me + "/Paramedics/End"))], [
-        obj("Crew", (u(start), ROAD_Y), None, [figure("Figure", (0, 0), PARAMEDIC_FIGURE, "stand", 45, PARAMEDIC_SKIN)], active=False),
+        obj("Crew", (u(start), ROAD_Y), None, [figure("Figure", (0, 0), PARAMEDIC_FIGURE, "stand", 6, PARAMEDIC_SKIN)], active=False),
         obj("Start", (u(start), ROAD_Y)),
         obj("End", (u(end), ROAD_Y)),
     ])
@@ -167,12 +167,12 @@ def accident_location():
     return obj("Accident", None, [comp("AccidentMissionLocation", **loc_fields)], [
         obj("Piece", (0, ROAD_Y), [comp("SceneryElement", width=40.0)], [
             obj("Track"),
-            camera_node("CameraNode", 1.0, 4.2, 5.5), camera_node("CelebrationNode", -3.0, 5.0, 7.0),
-            obj("Accident", (u(3.5), 0), [comp("AccidentLocationLoader", prefabIds=[a[0] for a in ACCIDENTS], setUpOnStart=True)]),
-            figure("Ambulance", (u(10.0), 0), AMBULANCE_FIGURE, "stand-driver", 30),
-            paramedics(piece, 8.5, 5.5),
+            camera_node("CameraNode", -2.0, 4.2, 6.0), camera_node("CelebrationNode", -4.0, 5.0, 6.5),
+            obj("Accident", (u(1.0), 0), [comp("AccidentLocationLoader", prefabIds=[a[0] for a in ACCIDENTS], setUpOnStart=True)]),
+            figure("Ambulance", (u(6.0), 0), AMBULANCE_FIGURE, "stand-driver", 3),
+            paramedics(piece, 4.5, 2.5),
             cloud(piece),
-            obj("Touch", (u(3.5), 2.5), [comp("BoxCollider2D", size=[9.0, 6.0], isTrigger=True),
+            obj("Touch", (u(1.0), 2.5), [comp("BoxCollider2D", size=[7.0, 6.0], isTrigger=True),
                                          comp("TouchTrigger", onTouchEvent=[call(me, "AccidentMissionLocation", "OnTouch")]),
                                          comp("TouchReaction", audioId="ActionCloud", squash=0.0)], active=False),
         ] + arrival(me, "AccidentMissionLocation")),
@@ -181,7 +181,7 @@ def accident_location():
 
 def officer(me, pos, animation, active=True):
     return obj("Officer", pos, [comp("PoliceCarDriverView", skeletonAnimation=ref(me + "/Officer/Figure", "SkeletonAnimation"))], [
-        figure("Figure", (0, 0), OFFICER_FIGURE, animation, 50, OFFICER_SKIN, scale=OFFICER_SCALE)], active=active)
+        figure("Figure", (0, 0), OFFICER_FIGURE, animation, 7, OFFICER_SKIN, scale=OFFICER_SCALE)], active=active)
 
 
 def patrol_accident_location():
@@ -195,7 +195,7 @@ def patrol_accident_location():
              missionAnimation=ref(scene, "PatrolAccidentAnimation"))], [
         obj("Piece", (0, ROAD_Y), [comp("SceneryElement", width=40.0)], [
             obj("Track"),
-            camera_node("CameraNode", 3.0, 4.4, 6.0), camera_node("CelebrationNode", -1.0, 5.0, 7.0),
+            camera_node("CameraNode", -2.0, 4.2, 6.0), camera_node("CelebrationNode", -4.0, 5.0, 6.5),
             obj("Scene", None, [comp("PatrolAccidentAnimation", policeCarController=CONTROLLER,
                                      policeOfficerSkeletonAnimation=ref(scene + "/Officer/Figure", "SkeletonAnimation"),
                                      movementEndPosition=ref(scene + "/OfficerStop"), ambulancePosition=ref(scene + "/AmbulanceStop"),
@@ -203,14 +203,14 @@ def patrol_accident_location():
                                      paramedics=ref(scene + "/Paramedics", "ParamedicAnimationView"),
                                      actionCloud=ref(scene + "/Cloud", "ActionCloudAnimationView"),
                                      locationLoader=ref(scene + "/Accident", "AccidentLocationLoader"), touchTrigger=ref(scene + "/Touch"))], [
-                obj("Accident", (u(5.0), 0), [comp("AccidentLocationLoader", prefabIds=[a[0] for a in ACCIDENTS])]),
-                officer(scene, (u(-5.0), 0), "run", active=False),
-                obj("OfficerStop", (u(1.5), 0)),
-                figure("Ambulance", (u(30.0), 0), AMBULANCE_FIGURE, "drive-driver", 30, active=False),
-                obj("AmbulanceStop", (u(11.0), 0)),
-                paramedics(scene, 10.0, 7.0),
+                obj("Accident", (u(1.0), 0), [comp("AccidentLocationLoader", prefabIds=[a[0] for a in ACCIDENTS])]),
+                officer(scene, (u(-8.0), 0), "run", active=False),
+                obj("OfficerStop", (u(-2.0), 0)),
+                figure("Ambulance", (u(24.0), 0), AMBULANCE_FIGURE, "drive-driver", 3, active=False),
+                obj("AmbulanceStop", (u(6.0), 0)),
+                paramedics(scene, 4.5, 2.5),
                 cloud(scene),
-                obj("Touch", (u(2.5), 2.5), [comp("BoxCollider2D", size=[8.0, 6.0], isTrigger=True),
+                obj("Touch", (u(-0.5), 2.5), [comp("BoxCollider2D", size=[8.0, 6.0], isTrigger=True),
                                              comp("TouchTrigger", onTouchEvent=[call(scene, "PatrolAccidentAnimation", "Continue")]),
                                              comp("TouchReaction", silent=True, squash=0.0)], active=False),
             ]),
@@ -229,13 +229,13 @@ def donut_location():
              missionAnimation=ref(scene, "DonutShopAnimation"))], [
         obj("Piece", (0, ROAD_Y), [comp("SceneryElement", width=40.0)], [
             obj("Track"),
-            camera_node("CameraNode", 1.0, 4.6, 6.0), camera_node("CelebrationNode", -2.0, 5.0, 7.0),
-            sprite("Shop", "donut_shop", (u(4.5), 0.0), 8, bottom=True),
+            camera_node("CameraNode", -2.0, 4.4, 6.0), camera_node("CelebrationNode", -4.0, 5.0, 6.5),
+            sprite("Shop", "donut_shop", (u(3.0), 0.0), 1, bottom=True),
             obj("Scene", None, [comp("DonutShopAnimation", policeCarController=CONTROLLER,
                                      policeOfficerSkeletonAnimation=ref(scene + "/Officer/Figure", "SkeletonAnimation"),
                                      touchTrigger=ref(scene + "/Touch"))], [
-                officer(scene, (u(3.0), 0), "stand-blink"),
-                obj("Touch", (u(3.5), 3.0), [comp("BoxCollider2D", size=[9.0, 7.0], isTrigger=True),
+                officer(scene, (u(0.5), 0), "stand-blink"),
+                obj("Touch", (u(2.0), 3.0), [comp("BoxCollider2D", size=[9.0, 7.0], isTrigger=True),
                                              comp("TouchTrigger", onTouchEvent=[call(scene, "DonutShopAnimation", "Continue")]),
                                              comp("TouchReaction", silent=True, squash=0.0)], active=False),
             ]),
