@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the patrol's police cars: one template per car under assets/Prefabs/Vehicles/PoliceCars/,
 the station's figure of that car (assets/skeletons/PoliceCar*.json, made by make_vehicles.py) on a
-physics body that rolls on two sprung, motor-driven wheels.
+physics body that rolls on two sprung, motor-driven wheels; and the ambulance of the patrol's
+accident (ambulance.py: its figure, atlas and template "Prefabs/Vehicles/Mission/Ambulance").
 
     python3 tools/vehicles/make_mission_vehicles.py [--check] [repository root]
 
@@ -183,7 +184,8 @@ def car(kind):
 
 
 def outputs():
-    return [car(kind) for kind in KINDS]
+    import ambulance
+    return [car(kind) for kind in KINDS] + ambulance.build()
 
 
 def main():

@@ -48,6 +48,10 @@ void PoliceCarConnector::Connect(PoliceCarView* view) {
         driver->AdoptTuning(*own);
         own->SetEnabled(false);
     }
+    if (driver->speedData.empty()) {
+        LOG("Connect").Error("{0} has no speedData to drive the car {1} with", driver->gameObject()->Path(),
+                             car->gameObject()->name());
+    }
     driver->spineController = car->spineController;
     driver->wheelJoints = car->WheelJoints();
     for (NitroDriveController* nitro : car->gameObject()->GetComponentsInChildren<NitroDriveController>(true)) {

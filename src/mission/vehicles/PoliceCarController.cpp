@@ -68,6 +68,12 @@ const PoliceCarController::SpeedData* PoliceCarController::FindSpeedData(Speed s
 }
 
 void PoliceCarController::SetSpeed(Speed speedId) {
+    if (speedData.empty()) {
+        // The scene's controller before its car is connected: the car's table comes with the car,
+        // and the connector drives it at the speed asked for here.
+        _currentSpeed = speedId;
+        return;
+    }
     const SpeedData* row = FindSpeedData(speedId);
     if (!row) {
         LOG.Error("Failed to find unique matching data for speedId={0}", speedId);

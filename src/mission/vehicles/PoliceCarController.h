@@ -56,6 +56,8 @@ public:
     void SetAcceptingTouchInput(bool accepting) override;
     void StopAtMission() override { SetSpeed(Speed::Zero); }
     void LeaveMission() override { SetSpeed(Speed::Normal); }
+    // Without exactly one row for the speed: an error line, and the car keeps its speed. With no
+    // table at all (a scene's controller waiting for its car) the speed is only remembered.
     void SetSpeed(Speed speedId) override;
 
     void OnTouch() { SetSpeed(Speed::Fast); }
