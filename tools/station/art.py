@@ -651,6 +651,11 @@ def build():
         "icon_home.svg": icon_home(),
         "icon_zoom_out.svg": icon_zoom_out(),
     }
+    # the pieces of the front desk and of the jail, drawn in their own modules
+    import front_desk
+    import jail
+    art.update(front_desk.ART)
+    art.update(jail.ART)
     return {name: doc(w, h, body, comment) for name, (w, h, body, comment) in art.items()}
 
 

@@ -18,6 +18,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import art  # noqa: E402
 import figures  # noqa: E402
+import front_desk  # noqa: E402
+import jail  # noqa: E402
+
+# The station's scene helpers, handed to the modules that furnish parts of rooms.
+ME = sys.modules[__name__]
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ROOM_W, ROOM_H = 16.0, 9.0
@@ -231,11 +236,11 @@ def reception(p):
         sprite("PlantRight", "plant", (6.8, FLOOR_Y), 12, True),
         light(p + "/Furniture", "Lamp", 0.6, 5),
         sprite("Desk", "reception_desk", (1.0, FLOOR_Y), 50, True),
-        touchable("Telephone", "telephone", (3.0, FLOOR_Y + 1.72), 52, "TelephonePickUp", squash=0.22),
+        front_desk.desk(ME, p),
         touchable("Bell", "bell", (-1.2, FLOOR_Y + 1.72), 52, "UICollectionSuccess", squash=0.25),
     ]
-    # the desk officer keeps behind the desk, between the bell and the telephone, and steps out to the bench
-    return f, officer(p, "Berta", 1.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", 0.2), ("SpotB", 1.9), ("SpotC", -3.4)])]
+    # the reception's officer keeps beside the desk officer, at the bell, and steps out to the bench and the plant
+    return f, officer(p, "Berta", -1.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -2.6), ("SpotB", 5.3), ("SpotC", -3.4)])]
 
 
 def operations(p):
@@ -435,15 +440,7 @@ def garage(p):
 
 
 def cells(p):
-    f = []
-    for i in range(5):
-        x = -6.0 + i * 3.0
-        f.append(obj("Cell%d" % i, (x, FLOOR_Y), None, [
-            sprite("Back", "cell_back", (0, 0), 8, True),
-            obj("Inmate", (0, 0)),
-            obj("Bars", (0, 0), [touch_box("cell_bars", True), comp("TouchReaction", audioId="Jalousie", squash=0.04)],
-                [sprite("Art", "cell_bars", (0, 0), 30, True)]),
-        ]))
+    f = jail.cells(ME, p)
     f.append(light(p + "/Furniture", "Lamp", 0.0, 5))
     return f, officer(p, "Pina", 0.0, ["SpotA", "SpotB", "SpotC"]), [], [spots([("SpotA", -4.5), ("SpotB", 1.5), ("SpotC", 5.0)])]
 
@@ -513,6 +510,13 @@ def station_objects(tutorial):
         overrides = {"Area": {"components": [comp("TouchableCameraNode", cameraController=ref("Camera", "CameraControllerHouseView"))]}}
         if r["name"] in overrides_by_room:
             overrides["Node"] = {"components": [comp("CameraNode", connections=overrides_by_room[r["name"]])]}
+        if r["name"] == "Reception" and not tutorial:
+            overrides.update(front_desk.reception_overrides(ME))
+        if r["name"] == "Garage":
+            overrides.update(front_desk.garage_door_override(ME))
+        if r["name"] == "Garage" and not tutorial:
+            overrides.update(front_desk.garage_overrides(ME))
+            r["children"] = front_desk.garage_children(ME)
         if r["name"] == "Kitchen":
             overrides["Furniture/Radio"] = {"components": [comp("TouchTrigger", onTouchEvent=[
                 call("House", "HouseView", "OnSwitchBackgroundMusic")])]}
@@ -565,7 +569,9 @@ def station_objects(tutorial):
     sky = obj("Sky", None, prefab="Prefabs/Sky/SkyBackground")
     # Opened directly (while authoring, or --scene), the scene starts the game from its first scene.
     check = obj("CheckFramework", (0, 0), [comp("CheckFramework")])
-    return [check, camera, follower, sky, house, ground, yard, station, vehicles, buttons()]
+    # the alarm desk: the tutorial's station brings its own
+    alert = [] if tutorial else [front_desk.station_alert(ME, jail.breakout_paths("Station/Rooms/Cells"))]
+    return [check, camera, follower, sky, house, ground, yard, station, vehicles] + alert + [buttons()]
 
 
 def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0, scale=VEHICLE_SCALE):

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "core/scenes/SceneManagementUtils.h"
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -36,6 +38,8 @@ protected:
         engine::SceneManager::LoadSceneAsync("Old");
         Frames(3);
         ASSERT_NE(engine::SceneManager::GetSceneByName("Old"), nullptr);
+        // joins the active scene, "Old", and only this copy of it
+        engine::GameObject::Create("Cue")->SetTag("Cue");
     }
     void TearDown() override {
         engine::World::Get().Reset();
@@ -61,10 +65,23 @@ TEST_F(SceneManagementUtilsTest, LoadsTheNewSceneUnloadsTheOldAndReleasesWhatOnl
 }
 
 TEST_F(SceneManagementUtilsTest, AnOldSceneThatIsNotLoadedStillLoadsTheNewOne) {
+    engine::LogCapture log;
     kelvaro::SceneManagementUtils::SwitchToSceneAndCleanUpAssets("New", "NotLoaded");
     Frames(4);
     EXPECT_NE(engine::SceneManager::GetSceneByName("New"), nullptr);
     EXPECT_NE(engine::SceneManager::GetSceneByName("Old"), nullptr);
+    EXPECT_TRUE(log.Contains("[SceneManagementUtils::SwitchToSceneAndCleanUpAssets] No scene \"NotLoaded\" to unload"));
+}
+
+TEST_F(SceneManagementUtilsTest, ANextSceneThatDoesNotExistStartsTheOldSceneAgain) {
+    engine::LogCapture log;
+    kelvaro::SceneManagementUtils::SwitchToSceneAndCleanUpAssets("Missing", "Old");
+    Frames(4);
+    // One copy, the new one: the old copy is gone with the cue it carried.
+    ASSERT_EQ(engine::SceneManager::sceneCount(), 1u);
+    EXPECT_EQ(engine::SceneManager::GetSceneAt(0)->name(), "Old");
+    EXPECT_EQ(engine::GameObject::FindWithTag("Cue"), nullptr);
+    EXPECT_TRUE(log.Contains("Scene \"Missing\" does not exist; \"Old\" starts again"));
 }
 
 }  // namespace
