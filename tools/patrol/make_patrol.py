@@ -134,7 +134,7 @@ def camera_node(name, along, y, size):
 def arrival(location, kind):
     """The trigger the car touches as it comes up to the location, and the wall it stops at."""
     return [
-        obj("Arrival", (u(-18.0), 2.0), [comp("BoxCollider2D", size=[1.0, 6.0], isTrigger=True),
+        obj("Arrival", (u(-16.0), 2.0), [comp("BoxCollider2D", size=[1.0, 6.0], isTrigger=True),
                                           comp("Collision2DTrigger", onCollision=[call(location, kind, "OnCollision")])]),
         obj("Blocker", (u(-5.0), 2.5), [comp("BoxCollider2D", size=[0.6, 5.0])]),
     ]
@@ -167,9 +167,10 @@ def accident_location():
     return obj("Accident", None, [comp("AccidentMissionLocation", **loc_fields)], [
         obj("Piece", (0, ROAD_Y), [comp("SceneryElement", width=40.0)], [
             obj("Track"),
-            camera_node("CameraNode", -2.0, 4.2, 6.0), camera_node("CelebrationNode", -4.0, 5.0, 6.5),
+            camera_node("CameraNode", -3.5, 4.2, 6.0), camera_node("CelebrationNode", -4.5, 5.0, 6.5),
             obj("Accident", (u(1.0), 0), [comp("AccidentLocationLoader", prefabIds=[a[0] for a in ACCIDENTS], setUpOnStart=True)]),
-            figure("Ambulance", (u(6.0), 0), AMBULANCE_FIGURE, "stand-driver", 3),
+            # Vehicles face ahead; the ambulance faces back, towards the accident.
+            figure("Ambulance", (u(6.0), 0), AMBULANCE_FIGURE, "stand-driver", 3, scale=[-1, 1]),
             paramedics(piece, 4.5, 2.5),
             cloud(piece),
             obj("Touch", (u(1.0), 2.5), [comp("BoxCollider2D", size=[7.0, 6.0], isTrigger=True),
@@ -195,7 +196,7 @@ def patrol_accident_location():
              missionAnimation=ref(scene, "PatrolAccidentAnimation"))], [
         obj("Piece", (0, ROAD_Y), [comp("SceneryElement", width=40.0)], [
             obj("Track"),
-            camera_node("CameraNode", -2.0, 4.2, 6.0), camera_node("CelebrationNode", -4.0, 5.0, 6.5),
+            camera_node("CameraNode", -3.5, 4.2, 6.0), camera_node("CelebrationNode", -4.5, 5.0, 6.5),
             obj("Scene", None, [comp("PatrolAccidentAnimation", policeCarController=CONTROLLER,
                                      policeOfficerSkeletonAnimation=ref(scene + "/Officer/Figure", "SkeletonAnimation"),
                                      movementEndPosition=ref(scene + "/OfficerStop"), ambulancePosition=ref(scene + "/AmbulanceStop"),
@@ -206,7 +207,7 @@ def patrol_accident_location():
                 obj("Accident", (u(1.0), 0), [comp("AccidentLocationLoader", prefabIds=[a[0] for a in ACCIDENTS])]),
                 officer(scene, (u(-8.0), 0), "run", active=False),
                 obj("OfficerStop", (u(-2.0), 0)),
-                figure("Ambulance", (u(24.0), 0), AMBULANCE_FIGURE, "drive-driver", 3, active=False),
+                figure("Ambulance", (u(24.0), 0), AMBULANCE_FIGURE, "drive-driver", 3, active=False, scale=[-1, 1]),
                 obj("AmbulanceStop", (u(6.0), 0)),
                 paramedics(scene, 4.5, 2.5),
                 cloud(scene),
@@ -229,12 +230,12 @@ def donut_location():
              missionAnimation=ref(scene, "DonutShopAnimation"))], [
         obj("Piece", (0, ROAD_Y), [comp("SceneryElement", width=40.0)], [
             obj("Track"),
-            camera_node("CameraNode", -2.0, 4.4, 6.0), camera_node("CelebrationNode", -4.0, 5.0, 6.5),
+            camera_node("CameraNode", -3.5, 4.4, 6.0), camera_node("CelebrationNode", -4.5, 5.0, 6.5),
             sprite("Shop", "donut_shop", (u(3.0), 0.0), 1, bottom=True),
             obj("Scene", None, [comp("DonutShopAnimation", policeCarController=CONTROLLER,
                                      policeOfficerSkeletonAnimation=ref(scene + "/Officer/Figure", "SkeletonAnimation"),
                                      touchTrigger=ref(scene + "/Touch"))], [
-                officer(scene, (u(0.5), 0), "stand-blink"),
+                officer(scene, (u(0.5), 0), "idle-donut"),
                 obj("Touch", (u(2.0), 3.0), [comp("BoxCollider2D", size=[9.0, 7.0], isTrigger=True),
                                              comp("TouchTrigger", onTouchEvent=[call(scene, "DonutShopAnimation", "Continue")]),
                                              comp("TouchReaction", silent=True, squash=0.0)], active=False),

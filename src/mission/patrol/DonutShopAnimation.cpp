@@ -26,8 +26,15 @@ void DonutShopAnimation::SetUp() {
     if (touchTrigger) touchTrigger->SetActive(false);
 }
 
+TruckSpineController* DonutShopAnimation::CarFigure() const {
+    PoliceCarController* car = policeCarController.Get();
+    return car ? car->spineController.Get() : nullptr;
+}
+
 void DonutShopAnimation::Run(std::function<void()> onFinished) {
     _onFinished = std::move(onFinished);
+    // The driver is in the shop.
+    ShowCarWithoutDriver(CarFigure());
     if (touchTrigger) touchTrigger->SetActive(true);
     else LOG("Run").Error("\"{0}\" has no touchTrigger; the stop finishes at once", gameObject()->Path());
     if (!touchTrigger) Continue();
@@ -61,6 +68,7 @@ engine::Routine DonutShopAnimation::BackToTheCar() {
     co_await engine::WaitForSeconds(duration);
     if (policeOfficerSkeletonAnimation) policeOfficerSkeletonAnimation->gameObject()->SetActive(false);
     PlayEffect(AudioId::PoliceEnterVehicle);
+    if (TruckSpineController* car = CarFigure()) car->SetAnimation("stand-driver", true);
     if (std::function<void()> done = std::move(_onFinished)) done();
 }
 

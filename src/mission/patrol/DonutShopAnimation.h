@@ -16,6 +16,7 @@ class SkeletonAnimation;
 namespace kelvaro {
 
 class PoliceCarController;
+class TruckSpineController;
 
 class DonutShopAnimation : public MissionAnimationBase {
 public:
@@ -32,6 +33,7 @@ public:
 
 private:
     engine::Routine BackToTheCar();
+    TruckSpineController* CarFigure() const;
 
     std::function<void()> _onFinished;
     bool _continued = false;

@@ -5,7 +5,9 @@
 #include "platform/object/GameObject.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "station/vehicles/TruckSpineController.h"
 
 namespace kelvaro {
 
@@ -21,6 +23,13 @@ float RunOfficerTo(engine::SkeletonAnimation& officer, float endX, float endY, f
     }
     engine::TweenPosition(t, engine::Vector3{endX, endY, from.z}, duration).WithEase(engine::Ease::Linear);
     return duration;
+}
+
+void ShowCarWithoutDriver(TruckSpineController* car) {
+    if (!car) return;
+    engine::SkeletonAnimation* figure = car->skeletonAnimation.Get();
+    const bool hasEmpty = figure && figure->Initialize() && figure->data()->AnimationDuration("stand-empty") > 0.0f;
+    car->SetAnimation(hasEmpty ? "stand-empty" : "stand-open", true);
 }
 
 }  // namespace kelvaro

@@ -63,7 +63,7 @@ engine::Routine PatrolAccidentAnimation::RunOver() {
     PoliceCarController* car = policeCarController.Get();
     TruckSpineController* spine = car ? car->spineController.Get() : nullptr;
     engine::SkeletonAnimation* officer = policeOfficerSkeletonAnimation.Get();
-    if (spine) spine->SetAnimation("stand-empty", true);
+    ShowCarWithoutDriver(spine);
     if (officer && movementEndPosition) {
         engine::Transform* t = officer->gameObject()->transform();
         const engine::Vector3 p = t->position();
