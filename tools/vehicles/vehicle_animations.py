@@ -13,6 +13,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "figures"))
 
 from animations import A  # noqa: E402
 
+# The slots of the figure at the wheel (make_vehicles.driver_slots), hidden when nobody sits there.
+DRIVER_SLOT_NAMES = ("driverBody", "hand", "hairBack", "head", "eyes", "mouth", "facial", "hair", "glasses", "hat")
+
 ON = "#ffffffff"
 OFF = "#ffffff00"
 DIM = "#ffffff55"
@@ -196,6 +199,13 @@ def road_set(wheels, glows, head=True, door=False):
     hop(0.1, 0.07, "hop-in-driver", head_bob=True)
     hop(0.4, 0.05, "hop-off", open_door=True, up=True)
     hop(0.4, 0.08, "hop-off-boss", open_door=True, up=True)
+
+    a = A(2.4)  # the driver has got out (an accident on patrol): the car waits with its lights going
+    flash(a, glows, 0.6)
+    no_glint(a)
+    for slot in DRIVER_SLOT_NAMES:
+        a.show(slot, (0, None))
+    out["stand-empty"] = a
 
     a = A(0.6)  # standing with the back open: the door rolls up and stays up
     if door:

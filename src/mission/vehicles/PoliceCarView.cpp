@@ -17,11 +17,6 @@ constexpr engine::LogTag LOG{"PoliceCarView"};
 
 }  // namespace
 
-ENGINE_REGISTER_RECORD(PoliceCarView::PoliceCarIdAssetIdPair, [](auto& type) {
-    type.Field("carId", &PoliceCarView::PoliceCarIdAssetIdPair::carId)
-        .Field("assetId", &PoliceCarView::PoliceCarIdAssetIdPair::assetId);
-});
-
 ENGINE_REGISTER_COMPONENT(PoliceCarView, [](auto& type) {
     type.Field("carIdToAssetIdMap", &PoliceCarView::carIdToAssetIdMap);
 });

@@ -11,6 +11,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "station/characters/CharacterSkinData.h"
+#include "station/rooms/GarageView.h"
 
 namespace kelvaro {
 
@@ -20,10 +21,8 @@ class PoliceCarView : public engine::View {
 public:
     static constexpr const char* ASSET_BASE_PATH = "Prefabs/Vehicles/PoliceCars/";
 
-    struct PoliceCarIdAssetIdPair {
-        PoliceCarId carId = PoliceCarId::None;
-        std::string assetId;
-    };
+    // The garage's record (one registered record of that name: carId, assetId).
+    using PoliceCarIdAssetIdPair = GarageView::PoliceCarIdAssetIdPair;
 
     std::vector<PoliceCarIdAssetIdPair> carIdToAssetIdMap;
     engine::Ref<VehicleData> currentVehicleData;
