@@ -374,7 +374,7 @@ def birds(colour=INK):
 
 
 def sun(r, fill, glow_colour):
-    w = r * 4
+    w = r * 5
     body = [circle(w / 2, w / 2, r * (1 + 0.45 * i), glow_colour, None, 0, 0.12 + 0.06 * (3 - i)) for i in (3, 2, 1)]
     body.append(circle(w / 2, w / 2, r, fill))
     body.append(circle(w / 2 - r * 0.35, w / 2 - r * 0.35, r * 0.22, light(fill, 0.6), None, 0))
@@ -382,7 +382,7 @@ def sun(r, fill, glow_colour):
 
 
 def moon(r):
-    w = r * 4
+    w = r * 5.2
     fill = C("accent.cream")
     body = [circle(w / 2, w / 2, r * (1 + 0.5 * i), C("neutral.white"), None, 0, 0.06 + 0.04 * (3 - i)) for i in (3, 2, 1)]
     body.append(circle(w / 2, w / 2, r, fill))

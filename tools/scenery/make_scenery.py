@@ -41,11 +41,12 @@ DIRECTION = "Left"
 ROAD_W = 20.0            # every road piece, so that any two meet
 ROAD_BAND = 0.42         # the road's visible thickness
 OUTLINE = 0.07
+DEEP = 1.5               # the darker earth starts this far below the road
 EARTH_DEPTH = 12.0
 MAX_SLOPE_DEG = 20.0
 SAMPLES = 40
-FAR_W, FAR_TOP, FAR_BOTTOM = 40.0, 6.5, -3.0
-MID_W, MID_TOP, MID_BOTTOM = 30.0, 6.5, -1.5
+FAR_W, FAR_TOP, FAR_BOTTOM = 40.0, 10.0, -3.0
+MID_W, MID_TOP, MID_BOTTOM = 30.0, 9.5, -1.5
 FG_W, FG_TOP, FG_BOTTOM = 20.0, -0.8, -3.9
 SKY_W, SKY_H, SKY_Y = 46.0, 24.0, 5.0
 # The first piece of every row is laid this far behind the start (the car drives towards -x), so
@@ -185,8 +186,8 @@ def sky_plane(theme, files, root):
         children.append(sprite("Moon", files.add("moon.svg", art.moon(r)), [x, y, 0], -99, "Background",
                                [tweens(tween("glow", "Scale", "All", [0.04, 0.04, 0], 3.0))]))
     if s.get("stars"):
-        star = files.add("star.svg", art.star(22, C("accent.yellow")))
-        small = files.add("star_small.svg", art.star(13, C("accent.cream")))
+        star = files.add("star.svg", art.star(30, C("accent.yellow")))
+        small = files.add("star_small.svg", art.star(18, C("accent.cream")))
         for i, (x, y) in enumerate(s["stars"]):
             children.append(sprite("Star%d" % (i + 1), star if i % 3 == 0 else small, [x, y, 0], -98, "Background",
                                    [tweens(tween("twinkle", "Fade", "All", [0.25, 0, 0], 1.2 + (i % 5) * 0.45, relative=False,
@@ -271,17 +272,18 @@ def road_piece(name, base_path, theme, files, pts, extras, active=False):
     it and below it, and the earth under it, each a mesh of its own spline."""
     g = theme["ground"]
     me = "%s/%s" % (base_path, name)
-    layers = [("Outline", OUTLINE, INK, 0.0, -13), ("Edge", -ROAD_BAND, INK, 0.0, -11),
-              ("Earth", -ROAD_BAND - OUTLINE, g["earth"], 0.0, -10)]
+    layers = [("Outline", OUTLINE, INK, 0.0, -14), ("Edge", -ROAD_BAND, INK, 0.0, -12),
+              ("Earth", -ROAD_BAND - OUTLINE, g["earth"], 0.0, -11),
+              ("Deep", -ROAD_BAND - DEEP, shade(g["earth"], 0.1), 0.0, -10)]
     subs = []
     children = [obj("Spline", [0, 0, 0], [{"type": "BezierSpline", "fields": {"controlPoints": pts}}])]
     for (lname, dy, colour, _, order) in layers:
         spline = "%s/%s/Spline" % (me, lname)
-        depth = EARTH_DEPTH if lname == "Earth" else 1.5
+        depth = EARTH_DEPTH if lname in ("Earth", "Deep") else 1.5
         children.append(obj(lname, [0, 0, 0], generator(spline, colour, depth, order),
                             [obj("Spline", [0, dy, 0], [{"type": "BezierSpline", "fields": {"controlPoints": pts}}])]))
         subs.append({"path": "%s/%s" % (me, lname), "type": "SplineToMeshGenerator"})
-    comps = generator("%s/Spline" % me, g["road"], 1.5, -12, subs, collider=True, element=True)
+    comps = generator("%s/Spline" % me, g["road"], 1.5, -13, subs, collider=True, element=True)
     return obj(name, [0, 0, 0], comps, children + extras, active=active)
 
 
@@ -306,7 +308,7 @@ def k_frac(i):
     return ((i * 7) % 5) / 5.0
 
 
-def standing(name, files, art_name, text, x, pts, height, order=-15, extra=(), lift=0.0):
+def standing(name, files, art_name, text, x, pts, height, order=-17, extra=(), lift=0.0):
     """Something that stands behind the road on its top line (its foot hidden by the road band)."""
     path = files.add(art_name, text)
     ground = height_at(pts, x) - 0.2 + lift
@@ -318,7 +320,7 @@ def nitro(files, x, pts, index):
     y = height_at(pts, x) + 1.3
     return obj("Nitro%d" % index, [x, y, 0], [
         {"type": "Nitro"},
-        {"type": "BoxCollider2D", "fields": {"size": [1.0, 1.0], "isTrigger": True}}],
+        {"type": "BoxCollider2D", "fields": {"size": [1.0, 1.0], "isTrigger": True, "density": 0.0}}],
         [sprite("Badge", path, [0, 0, 0], -5, "Default",
                 [tweens(tween("bob", "LocalMove", "Y", [0, 0.25, 0], 0.8), tween("pulse", "Scale", "All", [0.08, 0.08, 0], 0.6))])])
 
@@ -329,7 +331,7 @@ def puddle(files, x, pts, index):
     return obj("Puddle%d" % index, [x, y, 0], [
         {"type": "MissionPuddleController", "fields": {
             "pool": {"path": "Splashes", "type": "TemplateInstancePool"}, "sound": "TruckPuddleWet"}},
-        {"type": "BoxCollider2D", "fields": {"size": [1.6, 0.5], "isTrigger": True}}],
+        {"type": "BoxCollider2D", "fields": {"size": [1.6, 0.5], "isTrigger": True, "density": 0.0}}],
         [sprite("Water", path, [0, 0, 0], -7, "Default"),
          obj("Splashes", components=[{"type": "TemplateInstancePool", "fields": {
              "template": "Prefabs/Scenery/Splash", "shouldUpdateName": False}}])])

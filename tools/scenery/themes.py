@@ -338,7 +338,7 @@ def florida_mid(kind):
 def florida_verge(files, pts, i):
     import make_scenery as m
     return [m.standing("Palm", files, "verge_palm.svg", art.svg(360, 520, art.palm(180, 520, 480, LEAF), "A palm by the road."),
-                       5.5 if i % 2 else -6.5, pts, 5.2, order=-16)]
+                       5.5 if i % 2 else -6.5, pts, 5.2, order=-18)]
 
 
 def florida_front(kind):
@@ -432,9 +432,9 @@ def nyc_far(seed):
         k = 0
         while x < w:
             bw = rnd.uniform(200, 320)
-            bh = rnd.uniform(420, 780)
+            bh = rnd.uniform(560, 900)
             body += art.tower(x, Y(0.6), bw, bh, mix(C("crook.blue"), SKY, 0.45), mix(art.GLASS, SKY, 0.2),
-                              spire=(k % 4 == 1), top=mix(GREY, SKY, 0.4) if k % 3 == 0 else None)
+                              lit_seed=seed * 50 + k, spire=(k % 4 == 1), top=mix(GREY, SKY, 0.4) if k % 3 == 0 else None)
             x += bw + rnd.uniform(10, 60)
             k += 1
         body += art.band(w, Y(0.6), h, mix(GREY, SKY, 0.4), False)
@@ -454,7 +454,7 @@ def nyc_mid(kind):
         brick = [C("accent.bronze"), mix(C("accent.red"), C("hair.brown"), 0.4), C("wall.sand"), C("prop.dough")]
         while x < w - 300:
             bw = rnd.uniform(300, 420)
-            bh = rnd.uniform(520, 600)
+            bh = rnd.uniform(330, 430)
             body += art.tower(x, g, bw, bh, brick[i % 4], art.GLASS, lit_seed=kind * 31 + i)
             body.append(art.rect(x + 20, g - 130, bw - 40, 120, SHOPS[i % 4], 10))
             body.append(art.rect(x + 40, g - 110, bw - 80, 100, art.GLASS, 8))
@@ -474,10 +474,10 @@ def nyc_verge(files, pts, i):
     out = [m.standing("Lamp", files, "verge_lamp.svg", art.svg(120, 360, art.lamp(30, 360, 350), "A street lamp."),
                       8.0, pts, 3.6)]
     out.append(m.standing("Taxi", files, "verge_taxi.svg", art.svg(340, 200, art.taxi(170, 196), "A yellow taxi, parked."),
-                          -4.0 if i % 2 else 2.0, pts, 2.0, order=-14, lift=0.16))
+                          -4.0 if i % 2 else 2.0, pts, 2.0, order=-16, lift=0.16))
     if i % 2 == 0:
         out.append(m.standing("Taxi2", files, "verge_taxi.svg", art.svg(340, 200, art.taxi(170, 196), "A yellow taxi, parked."),
-                              -7.2, pts, 2.0, order=-14, lift=0.16))
+                              -7.2, pts, 2.0, order=-16, lift=0.16))
     return out
 
 
@@ -490,8 +490,9 @@ def nyc_front(kind):
             body.append(art.rect(1200, g - 160, 90, 160, C("accent.green"), 14))
             body.append(art.rect(1180, g - 176, 130, 30, shade(C("accent.green"), 0.2), 10))
         else:
-            body.append(art.rect(200, g - 220, 30, 220, INK, 6))
-            body.append(art.rect(150, g - 300, 130, 100, C("accent.red"), 12))
+            body.append(art.rect(200, g - 150, 24, 150, INK, 6))
+            body.append(art.circle(212, g - 150, 36, C("accent.red")))
+            body.append(art.rect(186, g - 158, 52, 16, WHITE, 4, None, 0))
             body += art.bush(900, g, 300, LEAF, [C("accent.yellow")]) + art.rock(1500, g, 120, GREY)
         return body, []
     return draw
@@ -560,7 +561,7 @@ def with_files(draws):
 THEMES = [
     {"id": "Countryside", "about": "green hills and fields, a red barn, a windmill, cows, fences and a dirt road.",
      "sky": {"stops": [(0, SKY_HIGH), (0.55, SKY), (1, SKY)], "comment": "A bright day over the countryside.",
-             "sun": (9, 9.5, 110, C("accent.yellow")), "cloud": WHITE, "cloudShade": C("outline.shade"),
+             "sun": (9, 8.2, 110, C("accent.yellow")), "cloud": WHITE, "cloudShade": C("outline.shade"),
              "clouds": [(-12, 9.2, True), (-2, 10.6, False), (7, 8.4, True), (15, 10.2, False)],
              "birds": [(8.8, 30, 0), (10.2, 38, 12)]},
      "far": [country_far(1), country_far(2)], "mid": [country_mid(0), country_mid(1), country_mid(2)],
@@ -571,7 +572,7 @@ THEMES = [
      "fgComment": "Bushes, flowers and a fence in front of the road."},
     {"id": "Forest", "about": "tall pines in rows, mountains behind, a log cabin, mushrooms and a forest track.",
      "sky": {"stops": [(0, SKY_HIGH), (0.6, mix(SKY, WHITE, 0.3)), (1, mix(SKY, WHITE, 0.3))],
-             "comment": "A cool clear sky over the forest.", "sun": (-8, 10, 90, C("accent.yellow")), "cloud": WHITE,
+             "comment": "A cool clear sky over the forest.", "sun": (-8, 8.4, 90, C("accent.yellow")), "cloud": WHITE,
              "cloudShade": C("outline.shade"), "clouds": [(-14, 10.4, False), (-4, 8.8, True), (10, 10.8, True)],
              "birds": [(9.4, 34, 4)]},
      "far": [forest_far(3), forest_far(4)], "mid": [forest_mid(0), forest_mid(1), forest_mid(2)],
@@ -582,7 +583,7 @@ THEMES = [
      "fgComment": "Ferns, a log and mushrooms in front of the road."},
     {"id": "City", "about": "colourful houses and shops with awnings, trees, street lamps and an asphalt road.",
      "sky": {"stops": [(0, SKY_HIGH), (0.6, SKY), (1, mix(SKY, C("accent.cream"), 0.5))],
-             "comment": "A sunny sky over the town.", "sun": (11, 10.2, 100, C("accent.yellow")), "cloud": WHITE,
+             "comment": "A sunny sky over the town.", "sun": (11, 8.4, 100, C("accent.yellow")), "cloud": WHITE,
              "cloudShade": C("outline.shade"), "clouds": [(-10, 10, True), (2, 9, False), (12, 8.6, True)],
              "birds": [(9.0, 28, 6)]},
      "far": [city_far(5), city_far(6)], "mid": [city_mid(0), city_mid(1), city_mid(2)],
@@ -593,7 +594,7 @@ THEMES = [
      "fgComment": "Hedges, flower beds and a bench in front of the road."},
     {"id": "Florida", "about": "a sunny beach with palms, umbrellas and a beach hut, the sea with a boat that bobs.",
      "sky": {"stops": [(0, C("accent.blueLight")), (0.5, SKY_HIGH), (1, mix(SKY, C("accent.cream"), 0.6))],
-             "comment": "A hot blue sky over the sea.", "sun": (6, 9.8, 130, C("accent.gold")), "cloud": WHITE,
+             "comment": "A hot blue sky over the sea.", "sun": (6, 8.0, 130, C("accent.gold")), "cloud": WHITE,
              "cloudShade": C("outline.shade"), "clouds": [(-13, 9.6, False), (-3, 10.4, True)],
              "birds": [(8.2, 26, 2), (9.6, 32, 15)], "birdColour": INK},
      "far": [florida_far(0), florida_far(1)], "mid": [florida_mid(0), florida_mid(1), florida_mid(2)],
@@ -604,10 +605,11 @@ THEMES = [
      "fgComment": "Sand, a starfish and a shell in front of the road."},
     {"id": "Night", "about": "a dark blue sky with the moon and twinkling stars, houses with lit windows and lamps.",
      "sky": {"stops": [(0, NIGHT), (0.6, NAVY), (1, mix(NAVY, C("accent.purple"), 0.35))],
-             "comment": "A starry night sky.", "moon": (-7, 9.6, 90), "cloud": mix(NAVY, WHITE, 0.3),
+             "comment": "A starry night sky.", "moon": (-7, 8.2, 100), "cloud": mix(NAVY, WHITE, 0.3),
              "cloudShade": NAVY, "clouds": [(2, 10.6, True), (14, 9.2, False)],
-             "stars": [(-20, 12), (-16, 9.5), (-11, 11.5), (-3, 12.4), (0, 9.0), (4, 11.2), (8, 12.6), (11, 10),
-                       (16, 11.8), (19, 8.8), (-18, 7.6), (-9, 7.4), (6, 7.8), (13, 13.2)]},
+             "stars": [(-20, 9.4), (-16, 8.1), (-12.5, 9.6), (-3, 9.8), (0, 8.4), (3.5, 9.5), (7, 9.9), (10.5, 8.6),
+                       (14, 9.7), (18.5, 8.2), (-18, 6.6), (-10, 7.0), (-4.5, 7.3), (2, 6.9), (5.5, 7.6), (12, 7.1),
+                       (16, 6.5), (20, 7.2), (-14.5, 5.9), (8.5, 6.0)]},
      "far": [night_far(7), night_far(8)], "mid": [night_mid(0), night_mid(1), night_mid(2)],
      "ground": {"road": mix(ASPHALT, NAVY, 0.3), "earth": NIGHT_HILL, "dash": C("accent.cream")},
      "roads": [[0, 0.5, 0.8, 0.4, 0], [0, -0.4, -0.7, -0.3, 0], [0, 0.3, 0, -0.3, 0]],
@@ -616,7 +618,7 @@ THEMES = [
      "fgComment": "Dark bushes and a fence in front of the road."},
     {"id": "NYC", "about": "skyscrapers with lit windows, brick buildings with shops, yellow taxis parked by the road.",
      "sky": {"stops": [(0, SKY_HIGH), (0.7, mix(SKY, C("accent.cream"), 0.3)), (1, C("accent.cream"))],
-             "comment": "A hazy bright sky over the big city.", "sun": (-10, 10.8, 90, C("accent.yellow")), "cloud": WHITE,
+             "comment": "A hazy bright sky over the big city.", "sun": (-10, 8.6, 90, C("accent.yellow")), "cloud": WHITE,
              "cloudShade": C("outline.shade"), "clouds": [(-4, 10.8, True), (9, 11.6, False)], "birds": [(10.8, 30, 8)]},
      "far": [nyc_far(9), nyc_far(10)], "mid": [nyc_mid(0), nyc_mid(1), nyc_mid(2)],
      "ground": {"road": ASPHALT, "earth": C("neutral.mid"), "dash": C("accent.yellow")},
@@ -626,7 +628,7 @@ THEMES = [
      "fgComment": "A bench, a mailbox and a bus stop in front of the road."},
     {"id": "Desert", "about": "golden sand dunes, red mesas, cacti, an adobe house and tumbleweed rolling about.",
      "sky": {"stops": [(0, C("accent.blueLight")), (0.55, mix(SKY, C("accent.cream"), 0.4)), (1, C("accent.cream"))],
-             "comment": "A hot pale sky over the desert.", "sun": (8, 10, 120, C("accent.amber")),
+             "comment": "A hot pale sky over the desert.", "sun": (8, 8.3, 120, C("accent.amber")),
              "cloud": C("accent.cream"), "cloudShade": C("crook.orange"), "clouds": [(-9, 10.6, True)],
              "birds": [(10, 40, 3)]},
      "far": [desert_far(11), desert_far(12)], "mid": [desert_mid(0), desert_mid(1), desert_mid(2)],

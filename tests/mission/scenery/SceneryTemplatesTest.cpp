@@ -16,12 +16,17 @@
 #include "SceneryFixture.h"
 #include "core/ids/GameIdentifiers.h"
 #include "mission/scenery/SceneryElementSpawner.h"
+#include "mission/vehicles/PoliceCarController.h"
+#include "mission/vehicles/VehicleData.h"
 #include "platform/base/EnumNames.h"
 #include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/time/Time.h"
 
 using namespace kelvaro;
 using scenery_test::SceneryFixture;
+using Speed = MissionVehicleController::Speed;
 
 namespace {
 
@@ -80,6 +85,19 @@ float SteepestDegrees(const TopLine& line) {
     return ::testing::AssertionSuccess();
 }
 
+// The height of the live road's top line at world x (linearly between the collider's points).
+float RoadHeightAt(const SceneryElementSpawner& ground, float x) {
+    for (const auto& ref : ground.sceneryElements()) {
+        if (!ref || !ref->gameObject()->activeInHierarchy()) continue;
+        const TopLine line = TopLineOf(*ref);
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const engine::Vector2 a = line.points[i - 1], b = line.points[i];
+            if (x >= a.x && x <= b.x) return b.x > a.x ? a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x) : a.y;
+        }
+    }
+    return 0.0f;
+}
+
 class SceneryTemplates : public SceneryFixture, public ::testing::WithParamInterface<SceneryId> {};
 
 TEST_P(SceneryTemplates, LoadsWholeAndKeepsAnUnbrokenGentleRoadAlongTheDrive) {
@@ -122,6 +140,9 @@ TEST_P(SceneryTemplates, LoadsWholeAndKeepsAnUnbrokenGentleRoadAlongTheDrive) {
         int w = 1280, h = 720;
         if (const char* size = std::getenv("KELVARO_SCENERY_SHOT_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
         ASSERT_TRUE(backend->Resize(w, h));
+    } else {
+        // Nothing is looked at: the drive runs without drawing (the view keeps the screen's size).
+        backend.reset();
     }
     // A drive of 240 units towards -x at 18 units a second.
     int shot = 0;
@@ -141,10 +162,55 @@ TEST_P(SceneryTemplates, LoadsWholeAndKeepsAnUnbrokenGentleRoadAlongTheDrive) {
     EXPECT_EQ(data->groundSpawner->sceneryElements().size(), static_cast<std::size_t>(data->groundSpawner->amountElements));
 
     for (const engine::LogLine& line : log.lines()) {
-        // The nitro pick-up's component comes with the vehicles.
-        if (line.text.find("unknown component type \"Nitro\"") != std::string::npos) continue;
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
         EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
+    }
+}
+
+// The police car driven on the real road, which recycles under it: it stays on its wheels and
+// keeps going at a slow and at its fastest speed, over every hill and dip of every scenery, and
+// through the pick-ups and puddles on it (triggers without mass: a pick-up that flies up to the
+// car's gauge rides on the car's body).
+TEST_P(SceneryTemplates, ThePoliceCarDrivesTheRoadUprightAtNormalAndNitroSpeed) {
+    const std::string id = engine::EnumName(GetParam());
+    backend.reset();
+    for (const Speed speed : {Speed::Normal, Speed::Nitro}) {
+        SCOPED_TRACE(engine::EnumName(speed));
+        engine::World::Get().Reset();
+        engine::GameObject* scenery = engine::Instantiate("Prefabs/Scenery/" + id);
+        ASSERT_NE(scenery, nullptr);
+        auto* data = scenery->GetComponent<SceneryData>();
+        ASSERT_NE(data, nullptr);
+        for (auto* generator : scenery->GetComponentsInChildren<SplineToMeshGenerator>(true)) {
+            if (!generator->mesh) generator->GenerateMesh();
+        }
+        engine::GameObject* car = engine::Instantiate("Prefabs/Vehicles/PoliceCars/PoliceCarCruiser");
+        ASSERT_NE(car, nullptr);
+        auto* vehicle = car->GetComponent<VehicleData>();
+        ASSERT_NE(vehicle, nullptr);
+        engine::Rigidbody2D* body = vehicle->vehicleRigidbody.Get();
+        ASSERT_NE(body, nullptr);
+        for (const auto& spawner : data->spawners) {
+            spawner->positionAnchor = body->transform();
+            spawner->SetEnabled(true);
+        }
+        const auto step = [] { engine::World::Get().RunFrame(engine::Time::FIXED_DELTA_TIME); };
+        // The car is put down on the road once the spawners have laid it.
+        car->SetActive(false);
+        step();
+        car->transform()->SetPosition({0.0f, RoadHeightAt(*data->groundSpawner, 0.0f) + 0.02f, 0.0f});
+        car->SetActive(true);
+        for (int i = 0; i < 50; ++i) step();
+        car->GetComponent<PoliceCarController>()->SetSpeed(speed);
+        const float startX = body->worldCenterOfMass().x;
+        for (int i = 0; i < 25 * 50; ++i) {
+            step();
+            const float tilt = std::fabs(std::remainder(body->transform()->rotation(), 360.0f));
+            ASSERT_LT(tilt, 35.0f) << id << " step " << i;
+            // Never through the road: the road's top is within a unit and a half of 0.
+            ASSERT_GT(body->worldCenterOfMass().y, -1.5f) << id << " step " << i;
+        }
+        EXPECT_GT(startX - body->worldCenterOfMass().x, 60.0f) << id;
     }
 }
 
