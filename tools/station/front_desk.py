@@ -28,8 +28,10 @@ PHONE_NODE = (26.0, 3.25)
 PHONE_NODE_SIZE = 3.0
 # The alarm lights, in the station's world: high on the walls of the ground floor's rooms (the
 # rooms' middles are at x 8, 24 and 40, y 4.5), so that the overview and the garage both see them.
-ALARM_LIGHTS = [("Reception", (20.3, 7.75)), ("Garage", (3.6, 7.75)), ("Cells", (46.6, 7.75)),
-                ("Operations", (30.6, 16.75))]
+ALARM_LIGHTS = [("Reception", (20.3, 7.3)), ("Garage", (3.6, 7.3)), ("Cells", (46.6, 7.3)),
+                ("Operations", (30.6, 16.3))]
+# Above the garage's police car while the alarm sounds: where the child's finger goes next.
+CAR_HINT = (10.4, 5.55)
 
 
 # The handset's outline as the telephone's own picture draws it, 4 units higher.
@@ -99,6 +101,13 @@ def alarm_glow():
         "The red glow that pulses round the alarm light."
 
 
+def car_hint():
+    w, h = 120, 150
+    out = [path("M30 6 L90 6 L90 70 L116 70 L60 144 L4 70 L30 70 Z", C("accent.yellow"), INK, 8)]
+    out.append(rect(42, 16, 12, 48, "#ffffff", 6, None, 0, 0.7))
+    return w, h, out, "The bouncing arrow that points at the police car while the alarm sounds."
+
+
 def next_car_sign():
     w, h = 170, 170
     out = [circle(85, 85, 80, C("accent.yellow")), circle(85, 85, 62, light(C("accent.yellow"), 0.4), None)]
@@ -117,6 +126,7 @@ ART = {
     "alarm_beam.svg": alarm_beam(),
     "alarm_glow.svg": alarm_glow(),
     "next_car_sign.svg": next_car_sign(),
+    "car_hint.svg": car_hint(),
 }
 
 
@@ -174,7 +184,8 @@ def desk(ms, p):
 
 def alarm_lights(ms):
     """The station's alarm lights, one group (switched on by the alarm): a dome on the wall of
-    each ground-floor room and of the operations room, its glow pulsing and its beams sweeping."""
+    each ground-floor room and of the operations room, its glow pulsing and its beams sweeping,
+    and an arrow bouncing over the police car."""
     lights = []
     for name, pos in ALARM_LIGHTS:
         lights.append(ms.obj(name, pos, None, [
@@ -183,6 +194,10 @@ def alarm_lights(ms):
                 _loop("sweep", "Rotate", [360, 0, 0], 1.2, ease="Linear", loop_type="Restart", relative=True))]),
             ms.sprite("Dome", "alarm_beacon", (0, 0), 6),
         ]))
+    hx, hy = CAR_HINT
+    lights.append(ms.sprite("CarHint", "car_hint", CAR_HINT, 60, extra=[_tweens(
+        _loop("bob", "LocalMove", [hx, hy + 0.45, 0], 0.45, ease="InOutQuad"),
+        _loop("squash", "Scale", [1.1, 0.9, 1], 0.45, ease="InOutQuad"))]))
     return ms.obj("AlertLights", None, None, lights, active=False)
 
 
@@ -197,7 +212,8 @@ def station_alert(ms, jail_paths):
         ms.comp("StationView", cameraController=camera, vehicles=[
             {"id": "Car", "vehicle": ms.ref(garage, "HouseCarController"),
              "zoomOutNode": ms.ref("Station/Overview", "CameraNode"), "zoomInNode": ms.ref(garage + "/Node", "CameraNode")},
-        ], inputTrigger=[garage + "/Furniture/CarShadow", garage + "/NextCar", reception + "/AnswerTrigger"],
+        ], inputTrigger=[garage + "/Furniture/CarShadow", garage + "/NextCar", reception + "/AnswerTrigger",
+                          lights + "/CarHint"],
             alertSubView=ms.ref("StationAlert", "StationAlertSubView"),
             breakOutSubView=ms.ref("StationAlert", "StationBreakOutSubView")),
         ms.comp("StationAlertSubView", officerSkeletonAnimation=ms.ref(reception + "/DeskOfficer/Figure", "SkeletonAnimation"),
