@@ -36,9 +36,9 @@ OFFICER_FIGURE = "skeletons/RegularCop"
 OFFICER_SKIN = "figure-regular1"
 OFFICER_SCALE = 1.0
 AMBULANCE_FIGURE = "skeletons/Ambulance"
-PARAMEDIC_FIGURE = "skeletons/Paramedic"
-PARAMEDIC_SKIN = "paramedic"
-PARAMEDIC_RESOLVED_SKIN = "paramedic-happy"
+PARAMEDIC_FIGURE = "skeletons/Paramedics"
+PARAMEDIC_SKIN = "before"
+PARAMEDIC_RESOLVED_SKIN = "resolved"
 
 # Until the car is loaded: still, at every speed (the loaded car's own table replaces this one).
 SPEED_DATA = [{"speedId": s, "motorSpeed": 0, "cameraOffset": -5.0, "alarmActive": False, "animationState": "None", "sound": "None"}
