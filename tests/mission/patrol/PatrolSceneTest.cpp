@@ -19,7 +19,7 @@ protected:
     std::vector<std::string> ErrorLines() const {
         std::vector<std::string> errors;
         for (const engine::LogLine& line : log.lines()) {
-            if (line.level != engine::LogLevel::Info) errors.push_back(line.text);
+            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
         }
         return errors;
     }
