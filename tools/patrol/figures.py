@@ -27,16 +27,17 @@ def shown(*keys):
 
 def bicycle():
     spin = {"rotate": [key(0, angle=0), key(0.5, angle=-180), key(1.0, angle=-360)]}
-    lying = {"rotate": [key(0, angle=78), key(0.5, angle=74, curve="InOutSine"), key(1.0, angle=78, curve="InOutSine")],
-             "translate": [key(0, x=0, y=-0.35)]}
+    # Nose down on its front wheel, the back wheel up in the air and still turning.
+    lying = {"rotate": [key(0, angle=26), key(0.5, angle=23, curve="InOutSine"), key(1.0, angle=26, curve="InOutSine")]}
     rolling = {"rotate": [key(0, angle=0), key(0.6, angle=-2, curve="InOutSine"), key(1.2, angle=0, curve="InOutSine")],
                "translate": [key(0, x=0, y=0), key(0.6, x=0, y=0.06, curve="InOutSine"), key(1.2, x=0, y=0, curve="InOutSine")]}
     stars_bob = {"rotate": [key(0, angle=-8), key(0.5, angle=8, curve="InOutSine"), key(1.0, angle=-8, curve="InOutSine")],
                  "scale": [key(0, x=1, y=1), key(0.5, x=1.1, y=0.9, curve="InOutSine"), key(1.0, x=1, y=1)]}
     return {
         "name": "AccidentBicycle",
-        "bones": [{"name": "root"}, {"name": "bike", "parent": "root"},
-                  {"name": "wheelBack", "parent": "bike", "x": -0.8, "y": 0.46}, {"name": "wheelFront", "parent": "bike", "x": 0.8, "y": 0.46},
+        # The bike turns about where its front wheel meets the road.
+        "bones": [{"name": "root"}, {"name": "bike", "parent": "root", "x": 0.8},
+                  {"name": "wheelBack", "parent": "bike", "x": -1.6, "y": 0.52}, {"name": "wheelFront", "parent": "bike", "x": 0.0, "y": 0.52},
                   {"name": "helmet", "parent": "root", "x": 1.9, "y": 0.0}, {"name": "stars", "parent": "root", "x": 0.1, "y": 1.8}],
         "slots": [{"name": "wheelBack", "bone": "wheelBack", "attachment": "bike_wheel"},
                   {"name": "frame", "bone": "bike", "attachment": "bike_frame"},
@@ -46,11 +47,11 @@ def bicycle():
         "skins": {"default": {
             "wheelBack": {"bike_wheel": image("bike_wheel", 1.04, 1.04)},
             "wheelFront": {"bike_wheel": image("bike_wheel", 1.04, 1.04)},
-            "frame": {"bike_frame": image("bike_frame", 2.6, 1.5, 0.0, 0.85)},
+            "frame": {"bike_frame": image("bike_frame", 2.6, 1.5, -0.8, 0.85)},
             "helmet": {"helmet": image("helmet", 1.2, 0.8, 0.0, 0.4)},
             "stars": {"stars": image("stars", 2.0, 0.8)}}},
         "animations": {
-            "trouble": {"duration": 1.0, "bones": {"bike": lying, "wheelFront": spin, "stars": stars_bob},
+            "trouble": {"duration": 1.0, "bones": {"bike": lying, "wheelBack": spin, "stars": stars_bob},
                         "slots": {"stars": shown((0, "stars")), "helmet": shown((0, "helmet"))}},
             "resolved": {"duration": 1.2, "bones": {"bike": rolling},
                          "slots": {"stars": shown((0, None)), "helmet": shown((0, None))}},

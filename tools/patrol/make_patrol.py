@@ -141,7 +141,8 @@ def arrival(location, kind):
 
 
 def cloud(me):
-    return obj("Cloud", (u(4.0), 2.4), [comp("ActionCloudAnimationView", container=ref(me + "/Cloud/Puff"))], [
+    # Over the accident, which stands at u 1 in every location.
+    return obj("Cloud", (u(1.0), 2.4), [comp("ActionCloudAnimationView", container=ref(me + "/Cloud/Puff"))], [
         sprite("Puff", "action_cloud", (0, 0), 60, active=False)])
 
 
@@ -181,8 +182,9 @@ def accident_location():
 
 
 def officer(me, pos, animation, active=True):
+    """The driver out of the car, dressed as the selected driver; the scene shows and hides the figure."""
     return obj("Officer", pos, [comp("PoliceCarDriverView", skeletonAnimation=ref(me + "/Officer/Figure", "SkeletonAnimation"))], [
-        figure("Figure", (0, 0), OFFICER_FIGURE, animation, 7, OFFICER_SKIN, scale=OFFICER_SCALE)], active=active)
+        figure("Figure", (0, 0), OFFICER_FIGURE, animation, 7, OFFICER_SKIN, scale=OFFICER_SCALE, active=active)])
 
 
 def patrol_accident_location():
