@@ -66,8 +66,8 @@ def tree():
              "scale": [key(0, x=1, y=1), key(0.6, x=1, y=1), key(0.8, x=0, y=0)]}
     return {
         "name": "AccidentTree",
-        # The trunk's foot stands beside the road; fallen, the tree lies across it.
-        "bones": [{"name": "root"}, {"name": "trunk", "parent": "root", "x": 2.6}, {"name": "leaves", "parent": "root", "x": -0.4, "y": 0.6}],
+        # Its foot half a tree's height behind the middle: fallen, the tree lies across the middle of the road.
+        "bones": [{"name": "root"}, {"name": "trunk", "parent": "root", "x": -2.6}, {"name": "leaves", "parent": "root", "x": 0.4, "y": 0.6}],
         "slots": [{"name": "tree", "bone": "trunk", "attachment": "tree"}, {"name": "leaves", "bone": "leaves"}],
         "skins": {"default": {"tree": {"tree": image("tree", 3.0, 5.2, 0.0, 2.6)}, "leaves": {"leaves": image("leaves", 1.2, 0.6)}}},
         "animations": {
