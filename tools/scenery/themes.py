@@ -386,18 +386,26 @@ def night_mid(kind):
         i = kind
         movers = []
         window = add_art("window.svg", art.window_light(60, 70))
+        tree = mix(DARK_LEAF, NAVY, 0.5)
         while x < w - 420:
-            bw = rnd.uniform(360, 460)
-            body += art.house(x, g, bw, 380, mix(WALLS[i % 5], NAVY, 0.45), mix(ROOFS[i % 4], NAVY, 0.4),
-                              mix(C("accent.leather"), NAVY, 0.4), True, None, 2)
+            bw = rnd.uniform(320, 420)
+            storeys = 2 if i % 3 != 1 else 1
+            bh = 240 + storeys * 80 + (i % 2) * 40
+            body += art.house(x, g, bw, bh, mix(WALLS[i % 5], NAVY, 0.45), mix(ROOFS[i % 4], NAVY, 0.4),
+                              mix(C("accent.leather"), NAVY, 0.4), True, None, storeys)
             if i % 2 == 0:
                 # one window that is switched on and off now and then
                 movers.append(sprite_child("Window%d" % (i + 1), window, (x + bw * 0.22 - w / 2) / PPU,
-                                           wy(Y, g - 380 + 30 + 35), -59,
+                                           wy(Y, g - bh + 30 + 35), -59,
                                            comps=[anim(tw("flicker", "Fade", "All", [0.0, 0, 0], 2.5 + i * 0.7, "InOutQuad",
                                                           -1, "Yoyo", False))]))
-            x += bw + 80
-            body += art.lamp(x - 40, g, 340, True)
+            x += bw
+            gap = rnd.uniform(200, 320)
+            if i % 2 == 0:
+                body += art.round_tree(x + gap / 2, g, rnd.uniform(300, 380), tree)
+            else:
+                body += art.lamp(x + gap / 2 - 20, g, 320, True)
+            x += gap
             i += 1
         return body, movers
     return draw
@@ -562,7 +570,7 @@ THEMES = [
     {"id": "Countryside", "about": "green hills and fields, a red barn, a windmill, cows, fences and a dirt road.",
      "sky": {"stops": [(0, SKY_HIGH), (0.55, SKY), (1, SKY)], "comment": "A bright day over the countryside.",
              "sun": (9, 8.2, 110, C("accent.yellow")), "cloud": WHITE, "cloudShade": C("outline.shade"),
-             "clouds": [(-12, 9.2, True), (-2, 10.6, False), (7, 8.4, True), (15, 10.2, False)],
+             "clouds": [(-12, 9.2, True), (-2, 9.0, False), (7, 8.4, True), (15, 8.6, False)],
              "birds": [(8.8, 30, 0), (10.2, 38, 12)]},
      "far": [country_far(1), country_far(2)], "mid": [country_mid(0), country_mid(1), country_mid(2)],
      "ground": {"road": C("prop.dough"), "earth": GREEN, "pebbles": C("prop.sackTie")},
@@ -573,7 +581,7 @@ THEMES = [
     {"id": "Forest", "about": "tall pines in rows, mountains behind, a log cabin, mushrooms and a forest track.",
      "sky": {"stops": [(0, SKY_HIGH), (0.6, mix(SKY, WHITE, 0.3)), (1, mix(SKY, WHITE, 0.3))],
              "comment": "A cool clear sky over the forest.", "sun": (-8, 8.4, 90, C("accent.yellow")), "cloud": WHITE,
-             "cloudShade": C("outline.shade"), "clouds": [(-14, 10.4, False), (-4, 8.8, True), (10, 10.8, True)],
+             "cloudShade": C("outline.shade"), "clouds": [(-14, 8.8, False), (-4, 8.8, True), (10, 9.2, True)],
              "birds": [(9.4, 34, 4)]},
      "far": [forest_far(3), forest_far(4)], "mid": [forest_mid(0), forest_mid(1), forest_mid(2)],
      "ground": {"road": C("prop.rod"), "earth": mix(GREEN, PINE, 0.55), "pebbles": C("prop.dough")},
@@ -584,7 +592,7 @@ THEMES = [
     {"id": "City", "about": "colourful houses and shops with awnings, trees, street lamps and an asphalt road.",
      "sky": {"stops": [(0, SKY_HIGH), (0.6, SKY), (1, mix(SKY, C("accent.cream"), 0.5))],
              "comment": "A sunny sky over the town.", "sun": (11, 8.4, 100, C("accent.yellow")), "cloud": WHITE,
-             "cloudShade": C("outline.shade"), "clouds": [(-10, 10, True), (2, 9, False), (12, 8.6, True)],
+             "cloudShade": C("outline.shade"), "clouds": [(-10, 8.4, True), (2, 9.0, False), (12, 8.6, True)],
              "birds": [(9.0, 28, 6)]},
      "far": [city_far(5), city_far(6)], "mid": [city_mid(0), city_mid(1), city_mid(2)],
      "ground": {"road": ASPHALT, "earth": C("neutral.grey"), "dash": WHITE},
@@ -595,7 +603,7 @@ THEMES = [
     {"id": "Florida", "about": "a sunny beach with palms, umbrellas and a beach hut, the sea with a boat that bobs.",
      "sky": {"stops": [(0, C("accent.blueLight")), (0.5, SKY_HIGH), (1, mix(SKY, C("accent.cream"), 0.6))],
              "comment": "A hot blue sky over the sea.", "sun": (6, 8.0, 130, C("accent.gold")), "cloud": WHITE,
-             "cloudShade": C("outline.shade"), "clouds": [(-13, 9.6, False), (-3, 10.4, True)],
+             "cloudShade": C("outline.shade"), "clouds": [(-13, 8.0, False), (-3, 8.8, True)],
              "birds": [(8.2, 26, 2), (9.6, 32, 15)], "birdColour": INK},
      "far": [florida_far(0), florida_far(1)], "mid": [florida_mid(0), florida_mid(1), florida_mid(2)],
      "ground": {"road": ASPHALT, "earth": C("wall.butter"), "dash": C("accent.yellow")},
@@ -606,7 +614,7 @@ THEMES = [
     {"id": "Night", "about": "a dark blue sky with the moon and twinkling stars, houses with lit windows and lamps.",
      "sky": {"stops": [(0, NIGHT), (0.6, NAVY), (1, mix(NAVY, C("accent.purple"), 0.35))],
              "comment": "A starry night sky.", "moon": (-7, 8.2, 100), "cloud": mix(NAVY, WHITE, 0.3),
-             "cloudShade": NAVY, "clouds": [(2, 10.6, True), (14, 9.2, False)],
+             "cloudShade": NAVY, "clouds": [(2, 9.0, True), (14, 9.2, False)],
              "stars": [(-20, 9.4), (-16, 8.1), (-12.5, 9.6), (-3, 9.8), (0, 8.4), (3.5, 9.5), (7, 9.9), (10.5, 8.6),
                        (14, 9.7), (18.5, 8.2), (-18, 6.6), (-10, 7.0), (-4.5, 7.3), (2, 6.9), (5.5, 7.6), (12, 7.1),
                        (16, 6.5), (20, 7.2), (-14.5, 5.9), (8.5, 6.0)]},
@@ -619,7 +627,7 @@ THEMES = [
     {"id": "NYC", "about": "skyscrapers with lit windows, brick buildings with shops, yellow taxis parked by the road.",
      "sky": {"stops": [(0, SKY_HIGH), (0.7, mix(SKY, C("accent.cream"), 0.3)), (1, C("accent.cream"))],
              "comment": "A hazy bright sky over the big city.", "sun": (-10, 8.6, 90, C("accent.yellow")), "cloud": WHITE,
-             "cloudShade": C("outline.shade"), "clouds": [(-4, 10.8, True), (9, 11.6, False)], "birds": [(10.8, 30, 8)]},
+             "cloudShade": C("outline.shade"), "clouds": [(-4, 9.2, True), (9, 10.0, False)], "birds": [(10.8, 30, 8)]},
      "far": [nyc_far(9), nyc_far(10)], "mid": [nyc_mid(0), nyc_mid(1), nyc_mid(2)],
      "ground": {"road": ASPHALT, "earth": C("neutral.mid"), "dash": C("accent.yellow")},
      "roads": [[0, 0.2, 0.3, 0.2, 0], [0, -0.2, -0.3, -0.2, 0], [0, 0, 0, 0, 0]],
@@ -629,7 +637,7 @@ THEMES = [
     {"id": "Desert", "about": "golden sand dunes, red mesas, cacti, an adobe house and tumbleweed rolling about.",
      "sky": {"stops": [(0, C("accent.blueLight")), (0.55, mix(SKY, C("accent.cream"), 0.4)), (1, C("accent.cream"))],
              "comment": "A hot pale sky over the desert.", "sun": (8, 8.3, 120, C("accent.amber")),
-             "cloud": C("accent.cream"), "cloudShade": C("crook.orange"), "clouds": [(-9, 10.6, True)],
+             "cloud": C("accent.cream"), "cloudShade": C("crook.orange"), "clouds": [(-9, 9.0, True)],
              "birds": [(10, 40, 3)]},
      "far": [desert_far(11), desert_far(12)], "mid": [desert_mid(0), desert_mid(1), desert_mid(2)],
      "ground": {"road": C("prop.dough"), "earth": mix(DUNE, C("accent.orange"), 0.15), "pebbles": C("accent.bronze")},

@@ -121,7 +121,7 @@ def car(kind):
     plan, r, front, back = plan_of(kind)
     # The body: a low box between the wheels, its underside a little below the axles (the
     # clearance over a crest stays well above the dip of the road between the wheels).
-    body_w = (back - front) + r
+    body_w = (back - front) + 2.2 * r
     body_y = r * 0.85
     body_h = max(0.35, r * 0.9)
     # What the child can touch: the whole figure.

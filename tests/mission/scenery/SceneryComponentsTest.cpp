@@ -114,7 +114,9 @@ TEST_F(SceneryParts, RecycledPiecesKeepTheRoadUnbrokenAheadOfTheAnchorBothWays) 
             const float ahead = direction == Direction::Right ? right - x : x - left;
             const float behind = direction == Direction::Right ? x - left : right - x;
             ASSERT_GT(ahead, 15.0f) << "frame " << frame;
-            if (frame > 60) ASSERT_GT(behind, 5.0f) << "frame " << frame;
+            if (frame > 60) {
+                ASSERT_GT(behind, 5.0f) << "frame " << frame;
+            }
         }
         EXPECT_EQ(spawner->sceneryElements().size(), 5u);
     }

@@ -12,7 +12,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/object/World.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Resources.h"
 #include "platform/time/Time.h"
@@ -121,6 +123,43 @@ TEST_F(PoliceCarPhysics, EveryCarStaysUprightOnTheRoadAndDrivesOnAtEverySpeed) {
     }
     // The templates load and drive without a fault line.
     for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+}
+
+// A mission location's blocker stops the car: driven into it at nitro speed with the motors still
+// pushing, and stopped only after the hit, no car rears up or climbs over it.
+TEST_F(PoliceCarPhysics, EveryCarThatRunsIntoTheBlockerAtNitroSpeedStaysUprightBehindIt) {
+    for (const char* kind : CARS) {
+        engine::World::Get().Reset();
+        engine::GameObject* road = engine::GameObject::Create("Road");
+        road->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-200.0f, 0.0f}, {20.0f, 0.0f}});
+        engine::GameObject* blocker = engine::GameObject::Create("Blocker");
+        blocker->transform()->SetPosition({-60.0f, 1.5f, 0.0f});
+        blocker->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 3.0f});
+        engine::GameObject* car = engine::Instantiate(std::string("Prefabs/Vehicles/PoliceCars/PoliceCar") + kind);
+        ASSERT_NE(car, nullptr) << kind;
+        car->transform()->SetPosition({0.0f, 0.02f, 0.0f});
+        auto* controller = car->GetComponent<PoliceCarController>();
+        controller->SetSpeed(Speed::Nitro);
+        float maxTilt = 0.0f;
+        bool stopped = false;
+        int near = -1;
+        for (int i = 0; i < 20 * 50; ++i) {
+            engine::World::Get().RunFrame(engine::Time::FIXED_DELTA_TIME);
+            maxTilt = std::fmax(maxTilt, Tilt(car->transform()->rotation()));
+            // Within a little more than half a car of the blocker: the hit comes first, the stop
+            // only half a second later.
+            if (near < 0 && car->transform()->position().x < -57.0f) near = i;
+            if (!stopped && near >= 0 && i == near + 25) {
+                controller->StopAtMission();
+                stopped = true;
+            }
+        }
+        if (std::getenv("KELVARO_VEHICLE_STATS")) std::cout << kind << " into the blocker: tilt " << maxTilt << "\n";
+        EXPECT_TRUE(stopped) << kind;
+        EXPECT_LT(maxTilt, 35.0f) << kind;
+        EXPECT_GT(car->transform()->position().x, -60.0f) << kind;
+        EXPECT_LT(std::fabs(car->GetComponent<VehicleData>()->vehicleRigidbody->linearVelocity().x), 0.1f) << kind;
+    }
 }
 
 TEST_F(PoliceCarPhysics, TwoDrivesWithOneSeedTakeTheSameRoute) {
