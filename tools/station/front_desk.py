@@ -62,6 +62,18 @@ def phone_rings():
     return w, h, out, "Ring marks around the ringing telephone."
 
 
+def ring_bubble():
+    """A bubble with a ringing phone in it over the desk: seen from the overview too."""
+    w, h = 200, 210
+    out = [path("M100 196 L78 150 L122 150 Z", "#ffffff", INK, 8)]
+    out.append(circle(100, 86, 80, "#ffffff", INK, 8))
+    out.append(path("M84 150 L116 150", "none", "#ffffff", 10))
+    out.append(rect(52, 88, 96, 48, RED, 14))
+    out.append(path("M46 86 Q50 50 76 54 L124 54 Q150 50 154 86 L132 88 Q128 74 100 74 Q72 74 68 88 Z", shade(RED, 0.1)))
+    out.append(circle(100, 112, 12, "#ffffff"))
+    return w, h, out, "The bubble over the desk while the telephone rings."
+
+
 def ring_burst():
     w, h = 170, 170
     pts = []
@@ -122,6 +134,7 @@ ART = {
     "telephone_handset.svg": telephone_handset(),
     "phone_rings.svg": phone_rings(),
     "ring_burst.svg": ring_burst(),
+    "ring_bubble.svg": ring_bubble(),
     "alarm_beacon.svg": alarm_beacon(),
     "alarm_beam.svg": alarm_beam(),
     "alarm_glow.svg": alarm_glow(),
@@ -156,6 +169,9 @@ def desk(ms, p):
                [ms.sprite("Art", "telephone_handset", (0, 0), 54)]),
         ms.sprite("Rings", "phone_rings", (px, py + 0.55), 55, extra=[_tweens(
             _loop("pulse", "Scale", [1.2, 1.2, 1], 0.3, ease="OutQuad"))]),
+        ms.sprite("Bubble", "ring_bubble", (px + 0.3, py + 2.9), 58, extra=[_tweens(
+            _loop("pulse", "Scale", [1.12, 1.12, 1], 0.3, ease="InOutQuad"),
+            _loop("wobble", "Rotate", [6, 0, 0], 0.15))]),
     ], active=False)
     ringing["children"][1]["transform"]["rotation"] = -7
     officer_path = me + "/DeskOfficer"
@@ -182,7 +198,7 @@ def desk(ms, p):
     ])
 
 
-def alarm_lights(ms):
+def alarm_lights(ms, group="AlertLights", car_hint=True):
     """The station's alarm lights, one group (switched on by the alarm): a dome on the wall of
     each ground-floor room and of the operations room, its glow pulsing and its beams sweeping,
     and an arrow bouncing over the police car."""
@@ -195,10 +211,11 @@ def alarm_lights(ms):
             ms.sprite("Dome", "alarm_beacon", (0, 0), 6),
         ]))
     hx, hy = CAR_HINT
-    lights.append(ms.sprite("CarHint", "car_hint", CAR_HINT, 60, extra=[_tweens(
-        _loop("bob", "LocalMove", [hx, hy + 0.45, 0], 0.45, ease="InOutQuad"),
-        _loop("squash", "Scale", [1.1, 0.9, 1], 0.45, ease="InOutQuad"))]))
-    return ms.obj("AlertLights", None, None, lights, active=False)
+    if car_hint:
+        lights.append(ms.sprite("CarHint", "car_hint", CAR_HINT, 60, extra=[_tweens(
+            _loop("bob", "LocalMove", [hx, hy + 0.45, 0], 0.45, ease="InOutQuad"),
+            _loop("squash", "Scale", [1.1, 0.9, 1], 0.45, ease="InOutQuad"))]))
+    return ms.obj(group, None, None, lights, active=False)
 
 
 def station_alert(ms, jail_paths):
@@ -221,8 +238,9 @@ def station_alert(ms, jail_paths):
                 alertSignal=lights, phoneCameraNode=ms.ref("StationAlert/PhoneNode", "CameraNode"),
                 garageCameraNode=ms.ref(garage + "/Node", "CameraNode"), cameraController=camera,
                 phoneRingingItems=[reception + "/Ringing"]),
-        ms.comp("StationBreakOutSubView", cameraController=camera, alertSignal=lights, **jail_paths),
-    ], [alarm_lights(ms),
+        # the breakout's lights point at no car: the chase on foot follows by itself
+        ms.comp("StationBreakOutSubView", cameraController=camera, alertSignal="StationAlert/BreakOutLights", **jail_paths),
+    ], [alarm_lights(ms), alarm_lights(ms, "BreakOutLights", car_hint=False),
         ms.obj("PhoneNode", PHONE_NODE, [ms.comp("CameraNode", cameraSize=PHONE_NODE_SIZE, connections=[])])])
 
 

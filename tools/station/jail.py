@@ -121,10 +121,10 @@ def cells(ms, p):
     puffs = []
     for i in range(CELLS):
         x = CELL_X0 + i * CELL_DX
-        puffs.append(_small(ms.sprite("Blast%d" % i, "blast_star", (x, ms.FLOOR_Y + 2.4), 33, extra=[_pop(0.05 * i, 1.4, 0.4)])))
+        puffs.append(_small(ms.sprite("Blast%d" % i, "blast_star", (x, ms.FLOOR_Y + 2.4), 33, extra=[_pop(0.05 * i, 2.0, 0.4)])))
         for k, (dx, dy) in enumerate(((-0.6, 1.4), (0.7, 2.6), (-0.2, 3.6))):
             puffs.append(_small(ms.sprite("Puff%d_%d" % (i, k), "smoke_puff", (x + dx, ms.FLOOR_Y + dy), 34 + k,
-                                          extra=[_pop(0.08 * i + 0.15 * k, 1.5, 1.2)])))
+                                          extra=[_pop(0.08 * i + 0.15 * k, 2.1, 1.6)])))
     out.append(ms.obj("Smoke", None, None, puffs, active=False))
     return out
 

@@ -569,9 +569,10 @@ def station_objects(tutorial):
     sky = obj("Sky", None, prefab="Prefabs/Sky/SkyBackground")
     # Opened directly (while authoring, or --scene), the scene starts the game from its first scene.
     check = obj("CheckFramework", (0, 0), [comp("CheckFramework")])
-    # the alarm desk: the tutorial's station brings its own
+    # The alarm desk (the tutorial's station brings its own) registers before the house, so that the
+    # music the house chose is the one heard.
     alert = [] if tutorial else [front_desk.station_alert(ME, jail.breakout_paths("Station/Rooms/Cells"))]
-    return [check, camera, follower, sky, house, ground, yard, station, vehicles] + alert + [buttons()]
+    return [check, camera, follower, sky] + alert + [house, ground, yard, station, vehicles, buttons()]
 
 
 def parked(name, pos, controller, sounds, skeleton, base_skin, driver_x, driver_y=0.0, scale=VEHICLE_SCALE):

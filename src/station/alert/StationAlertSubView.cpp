@@ -114,8 +114,19 @@ engine::Routine StationAlertSubView::RunStartAlert() {
     });
 }
 
-void StationAlertSubView::StopCameraMoves() {
+void StationAlertSubView::OnVehicleLeaving() {
     engine::Cancel(_garageMove);
+    if (_alert.IsRunning()) {
+        engine::StopRoutine(_alert);
+        engine::Cancel(_talk);
+        if (AudioService* audio = AudioService::instance()) audio->StopLoop(AudioId::TelephoneTalk);
+    }
+    if (_shouldRunPhoneCall) {
+        _shouldRunPhoneCall = false;
+        engine::StopRoutine(_phoneCall);
+        ShowRinging(false);
+        SetActive(answerPhoneTouchTrigger, false);
+    }
 }
 
 void StationAlertSubView::SetOfficer(std::string_view animation, bool loop, std::string_view queued, bool queuedLoop) {

@@ -50,8 +50,9 @@ public:
     void StartAlert();
     // A popup over the station silences the ringing until it closes.
     void SetRingingPaused(bool paused);
-    // Drops the alarm's pending camera moves (a vehicle leaving takes the camera over).
-    void StopCameraMoves();
+    // A vehicle leaving takes over: a ringing phone falls silent, a call in progress ends and the
+    // alarm's pending camera moves are dropped, so that the camera stays with the vehicle.
+    void OnVehicleLeaving();
 
     bool isRinging() const { return _shouldRunPhoneCall && !_ringingPaused; }
     bool shouldRunPhoneCall() const { return _shouldRunPhoneCall; }

@@ -23,8 +23,7 @@ bool StationView::StartVehicle(MissionVehicleId vehicleId, std::function<void()>
     for (const engine::Ref<engine::GameObject>& trigger : inputTrigger) {
         if (trigger) trigger->SetActive(false);
     }
-    // The alarm's own camera moves would pull the camera away from the leaving car.
-    if (StationAlertSubView* alert = alertSubView.Get()) alert->StopCameraMoves();
+    if (StationAlertSubView* alert = alertSubView.Get()) alert->OnVehicleLeaving();
     if (CameraControllerHouseView* camera = cameraController.Get()) {
         camera->LockInput();
         if (CameraNode* node = _currentVehicleDriver.zoomInNode.Get()) {

@@ -27,8 +27,8 @@ protected:
                  std::to_string(::getpid()));
         std::filesystem::create_directories(_root / "assets/scenes");
         std::filesystem::create_directories(_root / "assets/Prefabs/Test");
-        std::ofstream(_root / "assets/Prefabs/Test/OldOnly.json") << R"({"name": "OldOnly"})";
-        std::ofstream(_root / "assets/Prefabs/Test/Shared.json") << R"({"name": "Shared"})";
+        std::ofstream(_root / "assets/Prefabs/Test/OldOnly.json") << R"([{"name": "OldOnly"}])";
+        std::ofstream(_root / "assets/Prefabs/Test/Shared.json") << R"([{"name": "Shared"}])";
         std::ofstream(_root / "assets/scenes/Old.json")
             << R"({"objects": [{"name": "A", "prefab": "Prefabs/Test/OldOnly"},
                                {"name": "B", "prefab": "Prefabs/Test/Shared"}]})";

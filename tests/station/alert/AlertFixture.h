@@ -62,6 +62,17 @@ protected:
         }
         return -1.0f;
     }
+    // Whether the object is switched on itself; a missing object fails the test, naming the path.
+    static bool Active(const std::string& path) {
+        engine::GameObject* object = engine::ScriptDriver::FindObject(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object && object->activeSelf();
+    }
+    static bool Shown(const std::string& path) {
+        engine::GameObject* object = engine::ScriptDriver::FindObject(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object && object->activeInHierarchy();
+    }
     static std::size_t LoadedCount(const std::string& name) {
         std::size_t count = 0;
         for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes()) {

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "AlertFixture.h"
+#include "audio/AudioService.h"
+#include "audio/AudioServiceComponent.h"
 #include "core/scenes/SceneNames.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
@@ -44,11 +48,11 @@ TEST_F(StationAlertSceneTest, TheCallTheAlarmAndTheCarToThePatrol) {
     Seconds(10.2f);
     ASSERT_TRUE(alert()->isRinging());
     EXPECT_EQ(OfficerAnimation(), "sit-ring");
-    EXPECT_TRUE(Find(DESK + "/Ringing")->activeSelf());
+    EXPECT_TRUE(Active(DESK + "/Ringing"));
 
     Tap(DESK + "/AnswerTrigger");
-    EXPECT_FALSE(Find(DESK + "/AnswerTrigger")->activeSelf());
-    EXPECT_FALSE(Find(DESK + "/Ringing")->activeSelf());
+    EXPECT_FALSE(Active(DESK + "/AnswerTrigger"));
+    EXPECT_FALSE(Active(DESK + "/Ringing"));
     EXPECT_TRUE(log.Contains("Requested to play TelephonePickUp"));
     Seconds(1.2f);
     EXPECT_EQ(camera()->currentNode(), ViewAt<CameraNode>("Station/StationAlert/PhoneNode"));
@@ -56,7 +60,7 @@ TEST_F(StationAlertSceneTest, TheCallTheAlarmAndTheCarToThePatrol) {
     EXPECT_TRUE(log.Contains("Starting loop id=TelephoneTalk"));
     Seconds(3.0f);
     EXPECT_TRUE(log.Contains("Starting loop id=StationAlert"));
-    EXPECT_TRUE(Find("Station/StationAlert/AlertLights")->activeInHierarchy());
+    EXPECT_TRUE(Shown("Station/StationAlert/AlertLights"));
     EXPECT_EQ(camera()->currentNode(), camera()->overviewNode.Get());
     Seconds(1.6f);
     EXPECT_EQ(camera()->currentNode(), ViewAt<CameraNode>("Station/Station/Rooms/Garage/Node"));
@@ -65,7 +69,8 @@ TEST_F(StationAlertSceneTest, TheCallTheAlarmAndTheCarToThePatrol) {
     Tap("Station/Station/Rooms/Garage/Furniture/CarShadow/Touch");
     EXPECT_TRUE(log.Contains("Requested to play TruckAccelerate"));
     EXPECT_TRUE(log.Contains("[HouseCarController::StartVehicle] STARTING VEHICLE"));
-    EXPECT_FALSE(Find("Station/Station/Rooms/Garage/NextCar")->activeSelf());
+    EXPECT_FALSE(Active("Station/Station/Rooms/Garage/NextCar"));
+    EXPECT_FALSE(Active("Station/StationAlert/AlertLights/CarHint")) << "the arrow goes with the car";
     EXPECT_TRUE(house()->isLeaving());
     // Home, pressed while the car drives off, no longer leaves.
     ViewAt<HouseView>("Station/House")->OnHome();
@@ -77,6 +82,18 @@ TEST_F(StationAlertSceneTest, TheCallTheAlarmAndTheCarToThePatrol) {
     EXPECT_FALSE(IsLoaded(alert_test::STATION_SCENE));
     EXPECT_EQ(LoadedCount(SceneNames::Home), 0u);
     EXPECT_TRUE(log.Contains("Stopping loop id=StationAlert"));
+}
+
+TEST_F(StationAlertSceneTest, TheMusicTheRadioChoseLastIsTheOneHeard) {
+    house()->currentBackgroundMusic = AudioId::MusicHouse02;
+    LoadDesk(alert_test::STATION_SCENE);
+    Seconds(3.0f);
+    const AudioServiceComponent* audio = AudioService::instance()->component();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->backgroundSource(), nullptr);
+    ASSERT_NE(audio->backgroundSource()->clip(), nullptr);
+    EXPECT_NE(audio->backgroundSource()->clip()->path().find("MusicHouse02"), std::string::npos)
+        << audio->backgroundSource()->clip()->path();
 }
 
 TEST_F(StationAlertSceneTest, TheCellsShowTheCaughtCrooksOldestFirst) {
@@ -110,10 +127,13 @@ TEST_F(StationAlertSceneTest, AFullJailBreaksOutIntoTheChaseOnFoot) {
     EXPECT_TRUE(log.Contains(alert_test::BREAKS_OUT));
     EXPECT_TRUE(mission()->gangstersCaught.empty());
     Seconds(3.0f);
-    EXPECT_TRUE(Find(CELLS + "/Smoke")->activeSelf());
-    EXPECT_FALSE(Find(CELLS + "/Cell0/Bars")->activeSelf());
-    EXPECT_TRUE(Find(CELLS + "/Cell4/BarsBroken")->activeSelf());
-    EXPECT_FALSE(Find(CELLS + "/Cell2/Inmate")->activeSelf());
+    EXPECT_TRUE(Active(CELLS + "/Smoke"));
+    EXPECT_FALSE(Active(CELLS + "/Cell0/Bars"));
+    EXPECT_TRUE(Active(CELLS + "/Cell4/BarsBroken"));
+    EXPECT_FALSE(Active(CELLS + "/Cell2/Inmate"));
+    Seconds(2.0f);
+    EXPECT_TRUE(Shown("Station/StationAlert/BreakOutLights"));
+    EXPECT_FALSE(Shown("Station/StationAlert/AlertLights")) << "no arrow to the car: the chase follows by itself";
     Seconds(8.0f);
     EXPECT_TRUE(IsLoaded(SceneNames::CHASE_ON_FOOT));
     EXPECT_FALSE(IsLoaded(alert_test::STATION_SCENE));

@@ -34,7 +34,9 @@ TEST(StationEventTimes, TheFullerTheJailTheSoonerTheBreakAndAFullJailAlwaysBreak
                 EXPECT_GE(t.jailbreak, 10.0f) << c.crooks;
                 EXPECT_LE(t.jailbreak, c.jailbreakMax) << c.crooks;
             }
-            if (c.crooks == 5) EXPECT_TRUE(StationMediator::IsJailbreak(t, c.crooks)) << "seed " << seed;
+            if (c.crooks == 5) {
+                EXPECT_TRUE(StationMediator::IsJailbreak(t, c.crooks)) << "seed " << seed;
+            }
         }
     }
 }
@@ -50,8 +52,8 @@ TEST_F(StationEventTest, AnEmptyJailAlwaysRingsBetweenTenAndTwentySeconds) {
         EXPECT_GE(rang, 10.0f - 0.1f) << "seed " << seed;
         EXPECT_LE(rang, 20.0f) << "seed " << seed;
         EXPECT_TRUE(alert()->isRinging());
-        EXPECT_TRUE(engine::ScriptDriver::FindObject("AlertFixture/Desk/Ringing")->activeSelf());
-        EXPECT_TRUE(engine::ScriptDriver::FindObject("AlertFixture/Desk/Answer")->activeSelf());
+        EXPECT_TRUE(Active("AlertFixture/Desk/Ringing"));
+        EXPECT_TRUE(Active("AlertFixture/Desk/Answer"));
         EXPECT_TRUE(log.Contains("Starting loop id=TelephoneRings"));
         EXPECT_EQ(log.Count(alert_test::BREAKS_OUT), 0u);
     }
@@ -88,13 +90,13 @@ TEST_F(StationEventTest, TheJailbreakRunsItsSequenceAndEndsInTheChaseOnFootWithA
     EXPECT_EQ(ViewAt<CameraControllerHouseView>("AlertFixture/Camera")->lockCount(), 1);
     Seconds(2.1f);
     EXPECT_TRUE(log.Contains("Requested to play Explosion"));
-    EXPECT_TRUE(engine::ScriptDriver::FindObject("AlertFixture/Smoke")->activeSelf());
+    EXPECT_TRUE(Active("AlertFixture/Smoke"));
     Seconds(1.0f);
-    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/Jail/Bars")->activeSelf());
-    EXPECT_TRUE(engine::ScriptDriver::FindObject("AlertFixture/Jail/Broken")->activeSelf());
-    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/AlertLight")->activeSelf());
+    EXPECT_FALSE(Active("AlertFixture/Jail/Bars"));
+    EXPECT_TRUE(Active("AlertFixture/Jail/Broken"));
+    EXPECT_FALSE(Active("AlertFixture/AlertLight"));
     Seconds(2.0f);
-    EXPECT_TRUE(engine::ScriptDriver::FindObject("AlertFixture/AlertLight")->activeSelf());
+    EXPECT_TRUE(Active("AlertFixture/AlertLight"));
     EXPECT_TRUE(log.Contains("Starting loop id=StationAlert"));
     EXPECT_EQ(log.Count(alert_test::TRANSITION), 0u);
     Seconds(3.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "AlertFixture.h"
@@ -59,7 +60,7 @@ TEST_F(StationLeaveTest, TheCarIsRefusedWhileTheHouseIsLeaving) {
     EXPECT_EQ(log.Count(alert_test::TRANSITION), 0u);
     EXPECT_EQ(log.Count("Requested to play TruckAccelerate"), 0u);
     EXPECT_EQ(camera()->lockCount(), 0) << "the car did not start";
-    EXPECT_TRUE(engine::ScriptDriver::FindObject("AlertFixture/CarTrigger")->activeSelf());
+    EXPECT_TRUE(Active("AlertFixture/CarTrigger"));
     EXPECT_TRUE(log.Contains("[StationMediator::HandleCarTouched] The station is already leaving"));
     EXPECT_TRUE(IsLoaded(alert_test::FIXTURE_SCENE));
 }
@@ -70,12 +71,24 @@ TEST_F(StationLeaveTest, TheCarLeavesWithTheCameraLockedOnItAndSetsUpTheMission)
     EXPECT_TRUE(log.Contains("Requested to play TruckAccelerate"));
     EXPECT_EQ(camera()->lockCount(), 1);
     EXPECT_EQ(camera()->currentNode(), ViewAt<CameraNode>("AlertFixture/Garage"));
-    EXPECT_FALSE(engine::ScriptDriver::FindObject("AlertFixture/CarTrigger")->activeSelf());
+    EXPECT_FALSE(Active("AlertFixture/CarTrigger"));
     EXPECT_EQ(desk->currentVehicleDriver().id, MissionVehicleId::Car);
     EXPECT_EQ(mission()->selectedMissionGangster, CharacterId::None) << "the mission is set up behind the cover";
     Seconds(3.0f);
     EXPECT_TRUE(IsLoaded(SceneNames::PATROL));
     EXPECT_NE(mission()->selectedMissionGangster, CharacterId::None);
+}
+
+TEST_F(StationLeaveTest, TheCarLeavingSilencesARingingPhone) {
+    LoadDesk();
+    mediator()->SetUpEvent({1.0f, std::numeric_limits<float>::max()});
+    Seconds(1.1f);
+    ASSERT_TRUE(alert()->isRinging());
+    desk->OnCarTouched();
+    EXPECT_FALSE(alert()->shouldRunPhoneCall());
+    EXPECT_FALSE(Active("AlertFixture/Desk/Ringing"));
+    EXPECT_FALSE(Active("AlertFixture/Desk/Answer"));
+    EXPECT_TRUE(log.Contains("Stopping loop id=TelephoneRings"));
 }
 
 TEST_F(StationLeaveTest, WithoutASingleCarNothingLeavesButTheHouseStillGoesHome) {
