@@ -28,7 +28,7 @@ def shown(*keys):
 def bicycle():
     spin = {"rotate": [key(0, angle=0), key(0.5, angle=-180), key(1.0, angle=-360)]}
     # Nose down on its front wheel, the back wheel up in the air and still turning.
-    lying = {"rotate": [key(0, angle=26), key(0.5, angle=23, curve="InOutSine"), key(1.0, angle=26, curve="InOutSine")]}
+    lying = {"rotate": [key(0, angle=-26), key(0.5, angle=-23, curve="InOutSine"), key(1.0, angle=-26, curve="InOutSine")]}
     rolling = {"rotate": [key(0, angle=0), key(0.6, angle=-2, curve="InOutSine"), key(1.2, angle=0, curve="InOutSine")],
                "translate": [key(0, x=0, y=0), key(0.6, x=0, y=0.06, curve="InOutSine"), key(1.2, x=0, y=0, curve="InOutSine")]}
     stars_bob = {"rotate": [key(0, angle=-8), key(0.5, angle=8, curve="InOutSine"), key(1.0, angle=-8, curve="InOutSine")],
