@@ -71,9 +71,9 @@ TEST_F(PatrolLeaveTest, HomeAndTheBackKeyLeaveOnce) {
         Seconds(2.0f);  // the cover is down again, the car drives
         if (homeFirst) patrol->OnHome();
         else PressBack();
+        patrol->OnHome();  // before the cover is up
         Seconds(0.6f);
-        PressBack();
-        patrol->OnHome();
+        PressBack();  // with the cover up, once the back key takes presses again
         EXPECT_EQ(log.Count("[MissionMediator::OnHomeButtonPressed] OnHomeButtonPressed"), 1u) << homeFirst;
         EXPECT_EQ(log.Count("Requested to play UIButtonClickedStandard"), 1u) << homeFirst;
         Seconds(2.0f);
