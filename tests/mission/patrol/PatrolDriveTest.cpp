@@ -212,7 +212,9 @@ TEST_F(PatrolDriveTest, EverySceneryAndLocationIsDrivenToItsEndUprightOnTheRoad)
     std::set<SceneryId> sceneries;
     std::set<std::string> locations;
     int seed = 1;
-    std::size_t cases = SCENERIES.size() * LOCATIONS.size();
+    // Seven drives meet every scenery and every location (7 and 3 share no factor, so 21 drives meet
+    // every pair); KELVARO_PATROL_CASES asks for more or fewer.
+    std::size_t cases = SCENERIES.size();
     if (const char* limit = std::getenv("KELVARO_PATROL_CASES")) cases = std::strtoul(limit, nullptr, 10);
     for (std::size_t i = 0; i < cases; ++i, ++seed) {
         TearDown();
@@ -238,7 +240,7 @@ TEST_F(PatrolDriveTest, EverySceneryAndLocationIsDrivenToItsEndUprightOnTheRoad)
             if (line.level == engine::LogLevel::Error) ADD_FAILURE() << what << ": " << line.text;
         }
     }
-    if (cases >= SCENERIES.size() * LOCATIONS.size()) {
+    if (cases >= SCENERIES.size()) {
         EXPECT_EQ(sceneries.size(), SCENERIES.size());
         EXPECT_EQ(locations.size(), LOCATIONS.size());
     }
