@@ -4,11 +4,12 @@
 #include "core/context/InitView.h"
 #include "core/intro/QuorvaneIntroMediator.h"
 #include "mission/end/FinishedMissionMediator.h"
+#include "mission/patrol/MissionMediator.h"
+#include "mission/scenery/SceneryMediator.h"
 #include "mission/vehicles/PoliceCarDriverMediator.h"
 #include "mission/vehicles/PoliceCarMediator.h"
 #include "platform/base/Log.h"
 #include "platform/framework/Injector.h"
-#include "mission/scenery/SceneryMediator.h"
 #include "platform/framework/MediationBinder.h"
 #include "search/HiddenObjectMediator.h"
 #include "station/alert/GangsterStationMediator.h"
@@ -66,7 +67,7 @@ void BindMediators::Execute() {
     m.Bind<CharacterSetupView, CharacterSetupMediator>();
     m.Bind<SkyBackgroundView, SkyBackgroundMediator>();
     m.Bind<CollectionsPopupView, CollectionsPopupMediator>();
-    // 19 m.Bind<MissionView, MissionMediator>();
+    m.Bind<MissionView, MissionMediator>();
     m.Bind<FinishedMissionView, FinishedMissionMediator>();
     // 21 m.Bind<ChaseOnFootView, ChaseOnFootMediator>();
     // 22 m.Bind<SpotTheBurglarView, SpotTheBurglarMediator>();
