@@ -1,5 +1,6 @@
 #include "search/HiddenObjectLocation.h"
 
+#include "decorations/TouchReaction.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -43,6 +44,14 @@ void HiddenObjectLocation::SetTouchActive(bool active) {
 
 void HiddenObjectLocation::OnTouched() { onLocationTouched.Raise(id); }
 
+void HiddenObjectLocation::Wiggle() {
+    // The target answers through its own area, which lies over this one.
+    if (touchIsActive) return;
+    const bool showing = item || (defaultItem && defaultItem->activeSelf());
+    if (!showing) return;
+    if (TouchReaction* reaction = GetComponent<TouchReaction>()) reaction->React();
+}
+
 ENGINE_REGISTER_COMPONENT(HiddenObjectLocation, [](auto& type) {
     type.Field("size", &HiddenObjectLocation::size)
         .Field("touchTrigger", &HiddenObjectLocation::touchTrigger)
@@ -50,7 +59,8 @@ ENGINE_REGISTER_COMPONENT(HiddenObjectLocation, [](auto& type) {
         .Field("item", &HiddenObjectLocation::item)
         .Field("id", &HiddenObjectLocation::id)
         .Field("roomId", &HiddenObjectLocation::roomId)
-        .Method("OnTouched", &HiddenObjectLocation::OnTouched);
+        .Method("OnTouched", &HiddenObjectLocation::OnTouched)
+        .Method("Wiggle", &HiddenObjectLocation::Wiggle);
 });
 
 }  // namespace kelvaro

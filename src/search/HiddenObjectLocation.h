@@ -1,6 +1,7 @@
 #pragma once
 // A hiding place in a room: it shows its default content until an item is hidden here, and
-// answers a touch only while it is the search's target (its touch trigger is switched on then).
+// answers a touch as found only while it is the search's target (its touch trigger is switched on
+// then); at other times what lies here only wiggles (Wiggle), so that no touch goes unanswered.
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,10 @@ public:
     void SetTouchActive(bool active);
     // Bound in the scene to the place's touch trigger.
     void OnTouched();
+    // Bound to the place's second, always active area below the first: the item or default content
+    // shown here squashes with its sound (the place's TouchReaction); nothing while this is the
+    // target or nothing is shown.
+    void Wiggle();
 
     LocationData GetData() const { return LocationData{id, size, roomId}; }
 };

@@ -25,6 +25,7 @@ TOUCH_MIN = 1.5
 # A place's touch area is drawn above every prop of its room, so that it takes the finger while it
 # is the search's target (open containers and officers included).
 TOUCH_ORDER = 95
+WIGGLE_ORDER = 39  # below the officers (40), so that a touch on an officer always reaches him
 DEFAULT_ORDER = 56   # the props that lie in a place while nothing is hidden there, above the furniture
 BUBBLE_ORDER = 90    # on "Overlay", under the asked item (the askers draw it there at order 100)
 HALF_W, HALF_H = ms.ROOM_W / 2 - 0.05, ms.ROOM_H / 2 - 0.05
@@ -185,19 +186,21 @@ def _art_size(name):
     return ms.size(name)
 
 
-def _touch_area(me, size, at_in_room):
-    """The place's touch area: over the largest picture of its size and at least a finger wide,
-    moved inwards where the room's edge would cut it."""
+def _touch_area(me, size, at_in_room, name="Touch", order=TOUCH_ORDER, method="OnTouched", active=False,
+                finger=True):
+    """The place's touch area: over the largest picture of its size and (with `finger`) at least a
+    finger wide, moved inwards where the room's edge would cut it."""
     w, h = ITEM_SIZES[size]
-    w, h = max(TOUCH_MIN, w + 0.3), max(TOUCH_MIN, h + 0.3)
+    if finger:
+        w, h = max(TOUCH_MIN, w + 0.3), max(TOUCH_MIN, h + 0.3)
     x, y = at_in_room
     cx = min(max(x, -HALF_W + w / 2), HALF_W - w / 2)
     cy = min(max(y + ITEM_SIZES[size][1] / 2, -HALF_H + h / 2), HALF_H - h / 2)
-    return ms.obj("Touch", (cx - x, cy - y), [
+    return ms.obj(name, (cx - x, cy - y), [
         ms.comp("BoxCollider2D", size=[round(w, 3), round(h, 3)], isTrigger=True),
-        ms.drawn_at(TOUCH_ORDER),
-        ms.comp("TouchTrigger", onTouchEvent=[ms.call(me, "HiddenObjectLocation", "OnTouched")]),
-    ], active=False)
+        ms.drawn_at(order),
+        ms.comp("TouchTrigger", onTouchEvent=[ms.call(me, "HiddenObjectLocation", method)]),
+    ], active=active)
 
 
 def place(parent, name, size, pos, at_in_room, default=None):
@@ -209,7 +212,11 @@ def place(parent, name, size, pos, at_in_room, default=None):
         fields["defaultItem"] = me + "/Default"
         children.append(ms.sprite("Default", default, (0, 0), DEFAULT_ORDER, True))
     children.append(_touch_area(me, size, at_in_room))
-    return ms.obj(name, pos, [ms.comp("HiddenObjectLocation", **fields)], children)
+    # Below the target's own area and only over the picture (neighbours' pictures keep their own):
+    # what lies here wiggles with a boing when it is not the one asked for.
+    children.append(_touch_area(me, size, at_in_room, "Wiggle", WIGGLE_ORDER, "Wiggle", active=None, finger=False))
+    return ms.obj(name, pos, [ms.comp("HiddenObjectLocation", **fields),
+                              ms.comp("TouchReaction", audioId="Jump", squash=0.18)], children)
 
 
 def _glint(art_name, order, seed):

@@ -17,6 +17,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "decorations/TouchReaction.h"
 #include "search/HiddenObjectLocation.h"
 #include "search/HiddenObjectLocationContainer.h"
 #include "search/HiddenObjectRoomController.h"
@@ -190,6 +191,45 @@ TEST_F(HidingPlacesSceneTest, AContainerOpensAndClosesWithItsSoundsAndStaysOpenW
         EXPECT_FALSE(container->isOpen());
         EXPECT_EQ(Lines(closed), closes + 2);
     }
+}
+
+TEST_F(HidingPlacesSceneTest, WhatLiesInAPlaceThatIsNotTheTargetWigglesWithASound) {
+    LoadStation();
+    engine::GameObject* room = Find("Kitchen");
+    ASSERT_NE(room, nullptr);
+    MoveCameraTo(room);
+    if (engine::Transform* officer = room->transform()->Find("Officer")) officer->gameObject()->SetActive(false);
+    // A loose place of the kitchen (not in a container) that shows something.
+    HiddenObjectLocation* place = nullptr;
+    for (HiddenObjectLocation* p : room->GetComponentsInChildren<HiddenObjectLocation>()) {
+        engine::Transform* parent = p->transform()->parent();
+        const bool inContainer = parent && parent->gameObject()->GetComponent<HiddenObjectLocationContainer>();
+        if (!inContainer && !p->touchIsActive && (p->item || (p->defaultItem && p->defaultItem->activeSelf()))) {
+            place = p;
+            break;
+        }
+    }
+    ASSERT_NE(place, nullptr);
+    engine::Transform* wiggle = place->transform()->Find("Wiggle");
+    ASSERT_NE(wiggle, nullptr);
+    const engine::Vector2 at = wiggle->gameObject()->GetComponent<engine::Collider2D>()->bounds().center();
+    const std::string boing = "Requested to play Jump";
+    const std::string found = "[HouseMediator::OnLocationTouched] Location touched id=" + std::to_string(place->id);
+    const int boings = Lines(boing), touches = Lines(found);
+
+    TapWorld(at);
+    EXPECT_EQ(Lines(boing), boings + 1) << "not the one asked for: it wiggles";
+    EXPECT_EQ(Lines(found), touches);
+    ASSERT_NE(place->GetComponent<TouchReaction>(), nullptr);
+    EXPECT_EQ(place->GetComponent<TouchReaction>()->touches(), 1) << "what lies there squashes";
+
+    // As the target it answers as found, and does not wiggle.
+    place->SetTouchActive(true);
+    Seconds(0.5f);
+    TapWorld(at);
+    EXPECT_EQ(Lines(found), touches + 1);
+    EXPECT_EQ(Lines(boing), boings + 1);
+    place->SetTouchActive(false);
 }
 
 // Not a check: the pictures to look at (KELVARO_HIDING_SHOTS=folder).
