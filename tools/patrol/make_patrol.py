@@ -156,6 +156,15 @@ def paramedics(me, start, end):
     ])
 
 
+def hidden_until_placed(location):
+    """A location's road piece (its scene, sounds and figures) stays switched off until the road
+    puts it ahead of the car: a location that is not this patrol's is never seen or heard."""
+    for child in location.get("children", []):
+        if child["name"] == "Piece":
+            child["active"] = False
+    return location
+
+
 def accident_location():
     me = "Locations/Accident"
     piece = me + "/Piece"
@@ -315,7 +324,7 @@ def scenery():
 def patrol_objects():
     locations = obj("Locations", None, [comp("MissionLocationsController", locations=[
         ref("Locations/Accident", "AccidentMissionLocation"), ref("Locations/PatrolAccident", "AnimationMissionLocation"),
-        ref("Locations/DonutShop", "AnimationMissionLocation")])], [accident_location(), patrol_accident_location(), donut_location()])
+        ref("Locations/DonutShop", "AnimationMissionLocation")])], [hidden_until_placed(l) for l in (accident_location(), patrol_accident_location(), donut_location())])
     check = obj("CheckFramework", (0, 0), [comp("CheckFramework")])
     return [check, camera(), scenery(), police_car(), locations, interface()]
 

@@ -152,6 +152,10 @@ protected:
                 holding = hand;
             }
             engine::World::Get().RunFrame(STEP);
+            // A location's scene is heard only once the road has put it ahead of the car.
+            if (row.travel < 0.0f && row.fault.empty() && log.Contains("Requested to play Accident")) {
+                row.fault = "an accident is heard before its road piece is placed";
+            }
             if (row.travel < 0.0f && log.Contains("[MissionMediator::OnTimerFinished] Spawning mission location")) row.travel = t;
             if (row.arrival < 0.0f && location->state() == MissionLocation::State::LocationReached) row.arrival = t;
             // Upright and on the road, wherever there is road under the car.
@@ -230,6 +234,7 @@ TEST_P(PatrolDriveCase, TheDriveReachesItsEndUprightOnTheRoad) {
     for (const engine::LogLine& line : log.lines()) {
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << what << ": " << line.text;
     }
+    if (location == "donut-shop") EXPECT_FALSE(log.Contains("Requested to play Accident")) << what << ": no accident on this patrol";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySceneryAndLocation, PatrolDriveCase, ::testing::Range(0, 7));
