@@ -147,6 +147,38 @@ def arrow():
     return w, h, [path("M30 18 L112 65 L30 112 Q18 65 30 18 Z", WHITE)], "The continue button's arrow."
 
 
+def gauge_dial():
+    """A half-round gauge: empty on the left, full on the right, and a bolt for the nitro."""
+    w, h = 260, 160
+    cx, cy, r = 130, 140, 112
+
+    def arc(a0, a1, rr):
+        # angles in degrees, 180 = left, 0 = right (y down: the arc bulges upwards)
+        x0, y0 = cx + rr * math.cos(math.radians(a0)), cy - rr * math.sin(math.radians(a0))
+        x1, y1 = cx + rr * math.cos(math.radians(a1)), cy - rr * math.sin(math.radians(a1))
+        return x0, y0, x1, y1
+
+    out = [path("M18 140 A112 112 0 0 1 242 140 Z", CREAM)]
+    for a0, a1, colour in [(180, 120, GREEN), (120, 60, YELLOW), (60, 0, RED)]:
+        x0, y0, x1, y1 = arc(a0, a1, 86)
+        out.append(path("M%.1f %.1f A86 86 0 0 1 %.1f %.1f" % (x0, y0, x1, y1), "none", colour, 22))
+    out.append(path("M18 140 A112 112 0 0 1 242 140 Z", "none"))
+    out.append(path("M138 58 L112 104 L130 104 L120 136 L150 88 L132 88 Z", BLUE))
+    return w, h, out, "The nitro gauge's dial."
+
+
+def gauge_needle():
+    w, h = 36, 120
+    return w, h, [path("M18 6 L28 96 Q18 106 8 96 Z", RED), circle(18, 98, 14, TYRE)], "The nitro gauge's needle, turning about its hub."
+
+
+def gauge_flame():
+    w, h = 280, 120
+    out = [path("M40 110 Q20 60 60 20 Q70 60 90 50 Q100 10 140 4 Q150 50 180 40 Q200 20 230 24 Q260 70 240 110 Z",
+                ORANGE), path("M80 110 Q70 80 100 56 Q110 80 140 60 Q160 80 180 64 Q200 90 190 110 Z", YELLOW, None)]
+    return w, h, out, "The flames round the gauge while the nitro burns."
+
+
 def road_marker():
     w, h = 60, 160
     return w, h, [rect(16, 20, 28, 140, "#f1f3f5", 8), rect(8, 8, 44, 44, RED, 22), rect(20, 20, 20, 20, WHITE, 10, None)], \
@@ -158,6 +190,7 @@ ART = {
     "cart": cart, "scoop_pink": lambda: scoop(PINK, "strawberry"), "scoop_mint": lambda: scoop(C("accent.sprinkleGreen"), "mint"),
     "scoop_vanilla": lambda: scoop(CREAM, "vanilla"), "donut": lambda: donut(comment="A donut from the shop."),
     "donut_shop": donut_shop, "action_cloud": cloud, "confetti": confetti, "icon_continue": arrow, "marker": road_marker,
+    "gauge_dial": gauge_dial, "gauge_needle": gauge_needle, "gauge_flame": gauge_flame,
 }
 
 

@@ -262,7 +262,8 @@ def police_car():
         # which this controller takes over; until then it drives by the table below.
         comp("PoliceCarController", objectFollower=ref("Camera", "ObjectFollower"), speedData=SPEED_DATA),
         comp("PoliceCarConnector", carView=ref(CAR, "PoliceCarView"), controller=CONTROLLER,
-             objectFollowers=[ref("Camera", "ObjectFollower")]),
+             objectFollowers=[ref("Camera", "ObjectFollower")],
+             nitroGaugeView=ref("PatrolUI/Safe/NitroGauge", "NitroGaugeView")),
     ])
 
 
@@ -296,6 +297,27 @@ def round_button(name, icon, anchor, pos, colour, onclick, size=190):
                            comp("Image", sprite=icon, raycastTarget=False)])])
 
 
+def nitro_gauge():
+    """The nitro's charge: the needle climbs from the green to the red as a pick-up fills it, and
+    flames show while it burns."""
+    me = "PatrolUI/Safe/NitroGauge"
+    needle = obj("Needle", None, [comp("RectTransform", sizeDelta=[36, 120], anchoredPosition=[0, 20], anchorMin=[0.5, 0],
+                                       anchorMax=[0.5, 0], pivot=[0.5, 0.18]),
+                                  comp("Image", sprite="art/patrol/gauge_needle.svg", raycastTarget=False)])
+    needle["transform"] = {"rotation": 90}  # empty until a pick-up fills it
+    return obj("NitroGauge", None, [
+        comp("RectTransform", sizeDelta=[260, 160], anchoredPosition=[-40, -40], anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1]),
+        comp("NitroGaugeView", angleMeterMin=90.0, angleMeterMax=-90.0, meter=ref(me + "/Dial/Needle"), widget=ref(me + "/Dial"),
+             boostEffect=ref(me + "/Dial/Flame")),
+    ], [obj("Dial", None, [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                           comp("Image", sprite="art/patrol/gauge_dial.svg", raycastTarget=False)], [
+        obj("Flame", None, [comp("RectTransform", sizeDelta=[280, 120], anchoredPosition=[0, -70], anchorMin=[0.5, 0.5],
+                                 anchorMax=[0.5, 0.5]),
+                            comp("Image", sprite="art/patrol/gauge_flame.svg", raycastTarget=False)], active=False),
+        needle,
+    ])])
+
+
 def interface():
     finished = "PatrolUI/Safe/Finished"
     return obj("PatrolUI", None, [
@@ -303,6 +325,7 @@ def interface():
         comp("CanvasScaler", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5),
     ], [obj("Safe", None, [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), comp("SafeArea")], [
         round_button("HomeButton", "art/station/icon_home.svg", [0, 1], [36, -36], "#FFE066", [call("Camera", "MissionView", "OnHome")]),
+        nitro_gauge(),
         obj("Finished", None, [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                                comp("FinishedMissionView", content=ref(finished + "/Content"), confetti=ref("Camera/Confetti"))], [
             obj("Content", None, [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], [
