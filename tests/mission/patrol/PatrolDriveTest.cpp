@@ -234,7 +234,9 @@ TEST_P(PatrolDriveCase, TheDriveReachesItsEndUprightOnTheRoad) {
     for (const engine::LogLine& line : log.lines()) {
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << what << ": " << line.text;
     }
-    if (location == "donut-shop") EXPECT_FALSE(log.Contains("Requested to play Accident")) << what << ": no accident on this patrol";
+    if (location == "donut-shop") {
+        EXPECT_FALSE(log.Contains("Requested to play Accident")) << what << ": no accident on this patrol";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySceneryAndLocation, PatrolDriveCase, ::testing::Range(0, 7));
