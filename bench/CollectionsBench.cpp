@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "GameBenchSupport.h"
 #include "core/context/GameRoot.h"
 #include "core/events/EventId.h"
 #include "core/scenes/SceneNames.h"
@@ -28,26 +29,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
-bool IsLoaded(const std::string& name) {
-    Scene* scene = SceneManager::GetSceneByName(name);
-    return scene && scene->isLoaded();
-}
-
-bool Load(const std::string& name) {
-    SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
-    for (int i = 0; i < 60 && !IsLoaded(name); ++i) World::Get().RunFrame(FRAME);
-    return IsLoaded(name);
-}
-
-void Clean() {
-    World::Get().Reset();
-    kelvaro::Singleton::ResetAll();
-    PreferenceStore::Shared().DeleteAll();
-    Resources::UnloadUnusedAssets();
-    Resources::UseDefaultRoots();
-}
+using game_bench::Clean;
+using game_bench::FRAME;
+using game_bench::Load;
 
 // The game's context with the persistent interface and the home screen, settled for a second.
 Context* OpenHome() {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "GameBenchSupport.h"
 #include "core/context/GameRoot.h"
 #include "core/events/EventId.h"
 #include "core/scenes/SceneNames.h"
@@ -26,25 +27,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
-bool IsLoaded(const std::string& name) {
-    Scene* scene = SceneManager::GetSceneByName(name);
-    return scene && scene->isLoaded();
-}
-
-bool Load(const std::string& name) {
-    SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
-    for (int i = 0; i < 60 && !IsLoaded(name); ++i) World::Get().RunFrame(FRAME);
-    return IsLoaded(name);
-}
-
-void Clean() {
-    World::Get().Reset();
-    kelvaro::Singleton::ResetAll();
-    PreferenceStore::Shared().DeleteAll();
-    Resources::UseDefaultRoots();
-}
+using game_bench::Clean;
+using game_bench::FRAME;
+using game_bench::Load;
 
 struct Station {
     Context* context = nullptr;

@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(HERE, ".."))
 import palette  # noqa: E402
+import scene_doc  # noqa: E402
 
 C = palette.get
 INK = C("outline.ink")
@@ -404,23 +405,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for rel, text in sorted(outputs().items()):
-        path = os.path.join(ROOT, rel)
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    if check and stale:
-        print("make_collections.py: out of date (run tools/collections/make_collections.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return scene_doc.write_outputs(outputs(), ROOT, argv, "tools/collections/make_collections.py")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# Appended: the scene-document helpers beside the generators, after this folder's own modules.
+sys.path.append(os.path.join(HERE, ".."))
+import scene_doc  # noqa: E402
 import art  # noqa: E402
 import figures  # noqa: E402
 
@@ -49,44 +52,7 @@ def u(x):
     return AHEAD * x
 
 
-def ref(path, type_=None):
-    return {"path": path, "type": type_} if type_ else path
-
-
-def call(path, type_, method, argument=None):
-    c = {"target": {"path": path, "type": type_}, "method": method}
-    if argument is not None:
-        c["argument"] = argument
-    return c
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def obj(name, pos=None, components=None, children=None, active=None, scale=None, prefab=None, tag=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if prefab:
-        o["prefab"] = prefab
-    if active is not None:
-        o["active"] = active
-    if pos is not None or scale is not None:
-        t = {}
-        if pos is not None:
-            t["position"] = [round(v, 3) for v in pos]
-        if scale is not None:
-            t["scale"] = scale
-        o["transform"] = t
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+ref, call, comp, obj = scene_doc.ref, scene_doc.call, scene_doc.comp, scene_doc.obj
 
 
 def sprite(name, art_name, pos, order, bottom=False, extra=None, children=None, active=None, color=None):
@@ -366,23 +332,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for rel, text in sorted(outputs().items()):
-        path = os.path.join(ROOT, rel)
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    if check and stale:
-        print("make_patrol.py: out of date (run tools/patrol/make_patrol.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return scene_doc.write_outputs(outputs(), ROOT, argv, "tools/patrol/make_patrol.py")
 
 
 if __name__ == "__main__":
