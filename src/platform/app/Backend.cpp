@@ -46,9 +46,9 @@ Backend::~Backend() {
     if (_watching) SDL_DelEventWatch(BackendEventWatch, this);
 }
 
-void Backend::AttachRenderer(SDL_Renderer* renderer) {
+void Backend::AttachRenderer(SDL_Renderer* renderer, SDL_Surface* drawnInto) {
     _renderer = renderer;
-    RenderSystem::Get().Attach(renderer);
+    RenderSystem::Get().Attach(renderer, drawnInto);
     if (!_watching) {
         SDL_AddEventWatch(BackendEventWatch, this);
         _watching = true;

@@ -16,6 +16,7 @@
 #include "platform/object/Signal.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -90,8 +91,9 @@ public:
 
 protected:
     Backend();
-    // Attaches the renderer to the render pass (releasing the textures of any earlier one).
-    void AttachRenderer(SDL_Renderer* renderer);
+    // Attaches the renderer to the render pass (releasing the textures of any earlier one);
+    // `drawnInto` is the surface a software renderer was made over.
+    void AttachRenderer(SDL_Renderer* renderer, SDL_Surface* drawnInto = nullptr);
     // Detaches from the render pass; the subclass calls it before destroying the renderer.
     void DetachRenderer();
     // Records new sizes, tells the screen and, when they changed, the resize listeners.

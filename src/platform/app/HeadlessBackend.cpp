@@ -61,7 +61,7 @@ bool HeadlessBackend::MakeTarget(int width, int height) {
     if (old) SDL_DestroyRenderer(old);
     if (_surface) SDL_FreeSurface(_surface);
     _surface = surface;
-    AttachRenderer(made);
+    AttachRenderer(made, surface);
     const PixelSize window{std::max(1, static_cast<int>(std::lround(static_cast<float>(width) / _pixelDensity))),
                            std::max(1, static_cast<int>(std::lround(static_cast<float>(height) / _pixelDensity)))};
     UpdateSizes({width, height}, window);

@@ -6,8 +6,22 @@
 
 namespace engine {
 
-void DrawBatch::Begin(SDL_Renderer* renderer) {
+namespace {
+bool g_ownRaster = true;
+
+// ARGB words, whatever the byte order of the machine: the layouts SoftwareRaster writes.
+bool HoldsArgbWords(const SDL_PixelFormat* format) {
+    return format && format->BytesPerPixel == 4 && format->Rmask == 0x00ff0000u && format->Gmask == 0x0000ff00u &&
+           format->Bmask == 0x000000ffu;
+}
+}  // namespace
+
+void DrawBatch::UseOwnRaster(bool use) { g_ownRaster = use; }
+bool DrawBatch::usesOwnRaster() { return g_ownRaster; }
+
+void DrawBatch::Begin(SDL_Renderer* renderer, SDL_Surface* drawnInto) {
     _renderer = renderer;
+    _drawnInto = drawnInto;
     SDL_RendererInfo info{};
     _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _origin = {};
@@ -51,7 +65,9 @@ void DrawBatch::Flush() {
                 v.position.y = (v.position.y - _origin.y) * _scale;
             }
         }
-        if (_software) {
+        if (_software && DrawOwn()) {
+            // drawn
+        } else if (_software) {
             int tw = 0, th = 0, w = 0, h = 0;
             if (_texture) SDL_QueryTexture(_texture, nullptr, nullptr, &tw, &th);
             if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
@@ -77,6 +93,68 @@ void DrawBatch::Send(const std::vector<SDL_Vertex>& vertices, const std::vector<
         _failureLogged = true;
         Log::Error("[DrawBatch] Drawing {0} triangles failed: {1}", indices.size() / 3, SDL_GetError());
     }
+}
+
+bool DrawBatch::ScreenPixels(RasterPixels& pixels, SDL_Surface*& surface) const {
+    surface = _drawnInto;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || !HoldsArgbWords(surface->format) || surface->pitch % 4 != 0) return false;
+    pixels = {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+    return true;
+}
+
+bool DrawBatch::DrawOwn() {
+    if (!g_ownRaster || _customBlend || SDL_GetRenderTarget(_renderer)) return false;
+    const int indexCount = static_cast<int>(_indices.size());
+    if (!SoftwareRaster::CanDraw(_vertices.data(), _indices.data(), indexCount)) return false;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return false;
+    RasterPixels source;
+    if (_texture) {
+        Uint32 format = 0;
+        int access = 0;
+        if (SDL_QueryTexture(_texture, &format, &access, &source.width, &source.height) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
+            return false;
+        }
+    }
+    RasterPixels target;
+    SDL_Surface* surface = nullptr;
+    if (!ScreenPixels(target, surface)) return false;
+    // What SDL has queued comes first.
+    SDL_RenderFlush(_renderer);
+    if (_texture) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) return false;
+        source.pixels = static_cast<std::uint32_t*>(pixels);
+        source.pitch = pitch / 4;
+    }
+    RasterClip clip{0, 0, target.width, target.height};
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect rect{};
+        SDL_RenderGetClipRect(_renderer, &rect);
+        clip = {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+    }
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    if (SDL_MUSTLOCK(surface) && !locked) {
+        if (_texture) SDL_UnlockTexture(_texture);
+        return false;
+    }
+    if (locked) target.pixels = static_cast<std::uint32_t*>(surface->pixels);
+    _raster.Draw(target, clip, _texture ? &source : nullptr, _vertices.data(), _indices.data(), indexCount,
+                 _opaque);
+    if (locked) SDL_UnlockSurface(surface);
+    if (_texture) SDL_UnlockTexture(_texture);
+    ++_drawCalls;
+    _triangles += indexCount / 3;
+    return true;
 }
 
 void DrawBatch::DrawQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], SDL_BlendMode blend) {

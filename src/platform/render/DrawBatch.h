@@ -1,9 +1,10 @@
 #pragma once
 // DrawBatch: gathers triangles in pixel coordinates and sends every run that shares one texture
-// (and one way of blending) to SDL_RenderGeometry in a single call. Triangles marked opaque
-// (opaque art at full opacity) are copied without blending, which the software renderer does
-// several times faster. On SDL's software renderer every call goes through SoftwareTriangles first,
-// so no triangle is too large for it. While an offscreen layer is open (OpacityLayer), what is
+// (and one way of blending) to be drawn in a single call. Triangles marked opaque (opaque art at
+// full opacity) are copied without blending. On the GPU a run is one SDL_RenderGeometry call. On
+// the software renderer a run drawn into the screen's own pixels is drawn by SoftwareRaster (much
+// faster than SDL's software paths); what SDL still draws there (offscreen layers, colours that
+// vary across a triangle) goes through SoftwareTriangles first, so no triangle is too large for it. While an offscreen layer is open (OpacityLayer), what is
 // drawn is moved and scaled from screen pixels into the layer's picture. DrawContext is what a
 // renderer draws with.
 
@@ -13,6 +14,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/Rect.h"
+#include "platform/render/SoftwareRaster.h"
 #include "platform/render/SoftwareTriangles.h"
 
 namespace engine {
@@ -26,7 +28,12 @@ inline SDL_Color ToSDLColor(const Color& c) {
 
 class DrawBatch {
 public:
-    void Begin(SDL_Renderer* renderer);
+    // `drawnInto`: the surface a software renderer without a window draws into (else null).
+    void Begin(SDL_Renderer* renderer, SDL_Surface* drawnInto = nullptr);
+    // Whether runs drawn into the screen on the software renderer use the engine's own raster
+    // (the default) or SDL's; for comparing the two.
+    static void UseOwnRaster(bool use);
+    static bool usesOwnRaster();
     // A quadrilateral given around its edge (0-1-2-3); drawn as triangles 0-1-2 and 0-2-3.
     void AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool opaque = false) {
         if (texture != _texture || opaque != _opaque || _vertices.size() + 4 > MAX_VERTICES) Switch(texture, opaque);
@@ -66,12 +73,18 @@ private:
     }
 
     void Send(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // Draws the gathered run with SoftwareRaster when it goes into the screen's pixels; false when
+    // SDL must draw it.
+    bool DrawOwn();
+    bool ScreenPixels(RasterPixels& pixels, SDL_Surface*& surface) const;
 
     SDL_Renderer* _renderer = nullptr;
     bool _software = false;
     Vector2 _origin{};
     float _scale = 1.0f;
     SoftwareTriangles _guard;
+    SoftwareRaster _raster;
+    SDL_Surface* _drawnInto = nullptr;
     SDL_Texture* _texture = nullptr;
     bool _opaque = false;
     bool _customBlend = false;

@@ -49,7 +49,8 @@ void InstallRendering(World& world) {
 
 RenderSystem::~RenderSystem() { g_alive = false; }
 
-void RenderSystem::Attach(SDL_Renderer* renderer) {
+void RenderSystem::Attach(SDL_Renderer* renderer, SDL_Surface* drawnInto) {
+    _drawnInto = drawnInto;
     if (renderer == _renderer) return;
     if (_renderer) Detach();
     _renderer = renderer;
@@ -61,6 +62,7 @@ void RenderSystem::Detach() {
     TextureCache::Get().Detach();
     _batch.Begin(nullptr);
     _renderer = nullptr;
+    _drawnInto = nullptr;
 }
 
 void RenderSystem::Register(Renderer* renderer) {
@@ -227,7 +229,7 @@ void RenderSystem::RenderFrame() {
     SDL_RenderClear(_renderer);
 
     BuildEntries();
-    _batch.Begin(_renderer);
+    _batch.Begin(_renderer, _drawnInto);
     for (std::size_t c = 0; c < cams.size(); ++c) {
         const Camera* camera = cams[c];
         if (c > 0 && camera->clearFlags == Camera::ClearFlags::SolidColor) {

@@ -44,8 +44,10 @@ public:
     static bool IsAlive();
 
     // The renderer to draw into; the back end attaches the one it made and detaches it before
-    // destroying it (which releases every texture first).
-    void Attach(SDL_Renderer* renderer);
+    // destroying it (which releases every texture first). A software renderer made over a surface
+    // names it as `drawnInto`, so that the engine draws into its pixels itself (a window's
+    // software renderer is found through its window).
+    void Attach(SDL_Renderer* renderer, SDL_Surface* drawnInto = nullptr);
     void Detach();
     SDL_Renderer* renderer() const { return _renderer; }
 
@@ -133,6 +135,7 @@ private:
     std::vector<Entry> _entries;  // in drawing order as of the last frame
     bool _entriesDirty = true;
     DrawBatch _batch;
+    SDL_Surface* _drawnInto = nullptr;
     RenderStats _stats;
     std::int64_t _frameIndex = 0;
     unsigned _screenVersion = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CardTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SvgSize.h"
 #include "platform/scene/Resources.h"
@@ -235,7 +236,7 @@ bool TextureCache::Rasterise(Texture& texture, const std::string& text) {
         Fail(texture._path, std::string("its drawing cannot be read (") + SDL_GetError() + ")");
         return false;
     }
-    SDL_Texture* sdl = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_Texture* sdl = MakeCardTexture(_renderer, surface);
     texture._opaque = Texture::IsOpaque(surface);
     texture._pixelWidth = surface->w;
     texture._pixelHeight = surface->h;
@@ -257,7 +258,7 @@ SDL_Texture* TextureCache::PlaceholderTexture() {
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr,
                  SDL_MapRGBA(surface->format, PLACEHOLDER_RGB[0], PLACEHOLDER_RGB[1], PLACEHOLDER_RGB[2], 255));
-    _placeholder = SDL_CreateTextureFromSurface(_renderer, surface);
+    _placeholder = MakeCardTexture(_renderer, surface);
     SDL_FreeSurface(surface);
     return _placeholder;
 }
@@ -266,7 +267,7 @@ SDL_Texture* TextureCache::Realize(Texture& texture) {
     if (!_renderer) return nullptr;
     if (!texture._placeholder) {
         if (texture._surface) {
-            texture._sdl = SDL_CreateTextureFromSurface(_renderer, texture._surface);
+            texture._sdl = MakeCardTexture(_renderer, texture._surface);
             if (texture._sdl) {
                 SDL_SetTextureBlendMode(texture._sdl, SDL_BLENDMODE_BLEND);
                 texture._ownsSdl = true;

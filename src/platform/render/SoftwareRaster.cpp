@@ -1,0 +1,310 @@
+#include "platform/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using Word = std::uint32_t;
+
+// Two 8.8 products in the lanes of one word, each divided by 255 and rounded.
+inline Word Div255Lanes(Word t) {
+    t += 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+inline Word Div255(Word t) {
+    t += 128u;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Straight-alpha `s` over `d`: colour s·a + d·(1−a), alpha a + d.a·(1−a).
+inline Word Over(Word d, Word s) {
+    const Word a = s >> 24;
+    if (a == 0xffu) return s;
+    if (a == 0u) return d;
+    const Word ia = 255u - a;
+    const Word rb = Div255Lanes((s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * ia);
+    const Word ag = Div255Lanes((((s >> 8) & 0xffu) | 0x00ff0000u) * a + ((d >> 8) & 0x00ff00ffu) * ia);
+    return (ag << 8) | rb;
+}
+
+struct Tint {
+    Word r, g, b, a;
+    bool white;
+};
+
+Tint TintOf(SDL_Color c) { return {c.r, c.g, c.b, c.a, c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255}; }
+
+inline Word Modulate(Word s, const Tint& t) {
+    return (Div255((s >> 24) * t.a) << 24) | (Div255(((s >> 16) & 0xffu) * t.r) << 16) |
+           (Div255(((s >> 8) & 0xffu) * t.g) << 8) | Div255((s & 0xffu) * t.b);
+}
+
+inline Word ColorWord(SDL_Color c) {
+    return (Word{c.a} << 24) | (Word{c.r} << 16) | (Word{c.g} << 8) | Word{c.b};
+}
+
+template <bool Opaque, bool Tinted>
+void PaintColumns(Word* d, const Word* row, const int* columns, int n, const Tint& tint) {
+    for (int i = 0; i < n; ++i) {
+        Word s = row[columns[i]];
+        if constexpr (Tinted) s = Modulate(s, tint);
+        if constexpr (Opaque) d[i] = s;
+        else d[i] = Over(d[i], s);
+    }
+}
+
+template <bool Opaque, bool Tinted>
+void PaintRun(Word* d, const Word* s, int n, const Tint& tint) {
+    if constexpr (Opaque && !Tinted) {
+        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Word));
+    } else {
+        for (int i = 0; i < n; ++i) {
+            Word t = s[i];
+            if constexpr (Tinted) t = Modulate(t, tint);
+            if constexpr (Opaque) d[i] = t;
+            else d[i] = Over(d[i], t);
+        }
+    }
+}
+
+void Fill(Word* d, int n, Word color, bool opaque) {
+    if (opaque || (color >> 24) == 0xffu) {
+        std::fill(d, d + n, color);
+    } else if ((color >> 24) != 0u) {
+        for (int i = 0; i < n; ++i) d[i] = Over(d[i], color);
+    }
+}
+
+template <bool Opaque, bool Tinted>
+void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, float dv, int n, const Tint& tint) {
+    const int tw = tex.width, th = tex.height;
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        int x = static_cast<int>(u), y = static_cast<int>(v);
+        x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
+        y = y < 0 ? 0 : y >= th ? th - 1 : y;
+        Word s = tex.pixels[static_cast<std::ptrdiff_t>(y) * tex.pitch + x];
+        if constexpr (Tinted) s = Modulate(s, tint);
+        if constexpr (Opaque) d[i] = s;
+        else d[i] = Over(d[i], s);
+    }
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The first pixel whose centre lies at or right of (below) `edge`.
+inline int FirstCentreAt(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
+}  // namespace
+
+bool SoftwareRaster::CanDraw(const SDL_Vertex* vertices, const int* indices, int indexCount) {
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Color& c = vertices[indices[i]].color;
+        if (!SameColor(c, vertices[indices[i + 1]].color) || !SameColor(c, vertices[indices[i + 2]].color)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SoftwareRaster::Draw(const RasterPixels& target, const RasterClip& clip, const RasterPixels* texture,
+                          const SDL_Vertex* vertices, const int* indices, int indexCount, bool opaque) {
+    _target = target;
+    _clip = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, target.width),
+             std::min(clip.y1, target.height)};
+    if (_clip.x0 >= _clip.x1 || _clip.y0 >= _clip.y1 || !target.pixels) return;
+    _texture = texture && texture->pixels && texture->width > 0 && texture->height > 0 ? texture : nullptr;
+    _opaque = opaque;
+    Corner topLeft{}, bottomRight{};
+    for (int i = 0; i + 2 < indexCount;) {
+        if (i + 5 < indexCount && AsRectangle(vertices, indices + i, indices + i + 3, topLeft, bottomRight)) {
+            DrawRectangle(topLeft, bottomRight, vertices[indices[i]].color);
+            i += 6;
+        } else {
+            DrawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+            i += 3;
+        }
+    }
+}
+
+bool SoftwareRaster::AsRectangle(const SDL_Vertex* v, const int* t0, const int* t1, Corner& topLeft,
+                                 Corner& bottomRight) const {
+    int ids[4];
+    int count = 0;
+    for (int k = 0; k < 3; ++k) ids[count++] = t0[k];
+    int shared[2];
+    int sharedCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (t1[k] == t0[0] || t1[k] == t0[1] || t1[k] == t0[2]) {
+            if (sharedCount == 2) return false;
+            shared[sharedCount++] = t1[k];
+        } else {
+            if (count == 4) return false;
+            ids[count++] = t1[k];
+        }
+    }
+    if (count != 4 || sharedCount != 2 || t0[0] == t0[1] || t0[1] == t0[2] || t0[0] == t0[2]) return false;
+    const SDL_FPoint s0 = v[shared[0]].position, s1 = v[shared[1]].position;
+    // The shared edge must be a diagonal, or the two triangles overlap instead of tiling.
+    if (s0.x == s1.x || s0.y == s1.y) return false;
+    float x0 = v[ids[0]].position.x, x1 = x0, y0 = v[ids[0]].position.y, y1 = y0;
+    for (int id : ids) {
+        x0 = std::min(x0, v[id].position.x);
+        x1 = std::max(x1, v[id].position.x);
+        y0 = std::min(y0, v[id].position.y);
+        y1 = std::max(y1, v[id].position.y);
+    }
+    if (!(x0 < x1) || !(y0 < y1)) return false;
+    bool seen[4] = {false, false, false, false};
+    float u[2] = {0, 0}, vv[2] = {0, 0};
+    for (int k = 0; k < 4; ++k) {
+        const SDL_Vertex& p = v[ids[k]];
+        if (!SameColor(p.color, v[ids[0]].color)) return false;
+        const bool right = p.position.x == x1, bottom = p.position.y == y1;
+        if (!right && p.position.x != x0) return false;
+        if (!bottom && p.position.y != y0) return false;
+        const int corner = (bottom ? 2 : 0) + (right ? 1 : 0);
+        if (seen[corner]) return false;
+        seen[corner] = true;
+        // Each column of corners shares one u, each row one v: the picture is upright (or mirrored).
+        if (corner == 0) {
+            u[0] = p.tex_coord.x;
+            vv[0] = p.tex_coord.y;
+        }
+        if (corner == 3) {
+            u[1] = p.tex_coord.x;
+            vv[1] = p.tex_coord.y;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        const SDL_Vertex& p = v[ids[k]];
+        if (p.tex_coord.x != u[p.position.x == x1 ? 1 : 0] || p.tex_coord.y != vv[p.position.y == y1 ? 1 : 0]) {
+            return false;
+        }
+    }
+    topLeft = {x0, y0, u[0], vv[0]};
+    bottomRight = {x1, y1, u[1], vv[1]};
+    return true;
+}
+
+void SoftwareRaster::DrawRectangle(const Corner& topLeft, const Corner& bottomRight, SDL_Color color) {
+    const int px0 = std::max(_clip.x0, FirstCentreAt(topLeft.x));
+    const int px1 = std::min(_clip.x1, FirstCentreAt(bottomRight.x));
+    const int py0 = std::max(_clip.y0, FirstCentreAt(topLeft.y));
+    const int py1 = std::min(_clip.y1, FirstCentreAt(bottomRight.y));
+    if (px0 >= px1 || py0 >= py1) return;
+    const int n = px1 - px0;
+    Word* targetRow = _target.pixels + static_cast<std::ptrdiff_t>(py0) * _target.pitch + px0;
+    if (!_texture) {
+        const Word word = ColorWord(color);
+        for (int y = py0; y < py1; ++y, targetRow += _target.pitch) Fill(targetRow, n, word, _opaque);
+        return;
+    }
+    const RasterPixels& tex = *_texture;
+    const float uPerPixel = (bottomRight.u - topLeft.u) * static_cast<float>(tex.width) / (bottomRight.x - topLeft.x);
+    const float vPerPixel = (bottomRight.v - topLeft.v) * static_cast<float>(tex.height) / (bottomRight.y - topLeft.y);
+    const float uStart = topLeft.u * static_cast<float>(tex.width);
+    const float vStart = topLeft.v * static_cast<float>(tex.height);
+    _columns.resize(static_cast<std::size_t>(n));
+    bool run = true;
+    for (int i = 0; i < n; ++i) {
+        const float u = uStart + (static_cast<float>(px0 + i) + 0.5f - topLeft.x) * uPerPixel;
+        _columns[static_cast<std::size_t>(i)] = std::clamp(static_cast<int>(std::floor(u)), 0, tex.width - 1);
+        if (i > 0 && _columns[static_cast<std::size_t>(i)] != _columns[static_cast<std::size_t>(i) - 1] + 1) run = false;
+    }
+    const Tint tint = TintOf(color);
+    const int first = _columns[0];
+    for (int y = py0; y < py1; ++y, targetRow += _target.pitch) {
+        const float v = vStart + (static_cast<float>(y) + 0.5f - topLeft.y) * vPerPixel;
+        const int row = std::clamp(static_cast<int>(std::floor(v)), 0, tex.height - 1);
+        const Word* texRow = tex.pixels + static_cast<std::ptrdiff_t>(row) * tex.pitch;
+        if (run) {
+            if (_opaque) {
+                if (tint.white) PaintRun<true, false>(targetRow, texRow + first, n, tint);
+                else PaintRun<true, true>(targetRow, texRow + first, n, tint);
+            } else {
+                if (tint.white) PaintRun<false, false>(targetRow, texRow + first, n, tint);
+                else PaintRun<false, true>(targetRow, texRow + first, n, tint);
+            }
+        } else if (_opaque) {
+            if (tint.white) PaintColumns<true, false>(targetRow, texRow, _columns.data(), n, tint);
+            else PaintColumns<true, true>(targetRow, texRow, _columns.data(), n, tint);
+        } else {
+            if (tint.white) PaintColumns<false, false>(targetRow, texRow, _columns.data(), n, tint);
+            else PaintColumns<false, true>(targetRow, texRow, _columns.data(), n, tint);
+        }
+    }
+}
+
+void SoftwareRaster::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const SDL_FPoint pa = a.position, pb = b.position, pc = c.position;
+    const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) return;
+    const int py0 = std::max(_clip.y0, FirstCentreAt(std::min({pa.y, pb.y, pc.y})));
+    const int py1 = std::min(_clip.y1, FirstCentreAt(std::max({pa.y, pb.y, pc.y})));
+    if (py0 >= py1) return;
+
+    // Texture coordinates in texels, as planes over the screen.
+    const float tw = _texture ? static_cast<float>(_texture->width) : 0.0f;
+    const float th = _texture ? static_cast<float>(_texture->height) : 0.0f;
+    const float ua = a.tex_coord.x * tw, ub = b.tex_coord.x * tw, uc = c.tex_coord.x * tw;
+    const float va = a.tex_coord.y * th, vb = b.tex_coord.y * th, vc = c.tex_coord.y * th;
+    const float dudx = ((ub - ua) * (pc.y - pa.y) - (uc - ua) * (pb.y - pa.y)) / area;
+    const float dudy = ((uc - ua) * (pb.x - pa.x) - (ub - ua) * (pc.x - pa.x)) / area;
+    const float dvdx = ((vb - va) * (pc.y - pa.y) - (vc - va) * (pb.y - pa.y)) / area;
+    const float dvdy = ((vc - va) * (pb.x - pa.x) - (vb - va) * (pc.x - pa.x)) / area;
+
+    // Each edge from its upper to its lower end, so that a neighbour sharing it finds the very
+    // same crossings: no pixel is drawn twice and none is left out between them.
+    struct Edge {
+        SDL_FPoint top, bottom;
+    };
+    Edge edges[3];
+    int edgeCount = 0;
+    const SDL_FPoint corners[3] = {pa, pb, pc};
+    for (int k = 0; k < 3; ++k) {
+        SDL_FPoint p = corners[k], q = corners[(k + 1) % 3];
+        if (p.y == q.y) continue;
+        if (p.y > q.y) std::swap(p, q);
+        edges[edgeCount++] = {p, q};
+    }
+    const Tint tint = TintOf(a.color);
+    const Word flat = ColorWord(a.color);
+    Word* targetRow = _target.pixels + static_cast<std::ptrdiff_t>(py0) * _target.pitch;
+    for (int y = py0; y < py1; ++y, targetRow += _target.pitch) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        float crossings[3];
+        int found = 0;
+        for (int k = 0; k < edgeCount; ++k) {
+            const Edge& e = edges[k];
+            if (cy < e.top.y || cy >= e.bottom.y) continue;
+            crossings[found++] = e.top.x + (cy - e.top.y) * (e.bottom.x - e.top.x) / (e.bottom.y - e.top.y);
+        }
+        if (found < 2) continue;
+        const float left = std::min(crossings[0], crossings[1]), right = std::max(crossings[0], crossings[1]);
+        const int px0 = std::max(_clip.x0, FirstCentreAt(left));
+        const int px1 = std::min(_clip.x1, FirstCentreAt(right));
+        if (px0 >= px1) continue;
+        Word* d = targetRow + px0;
+        const int n = px1 - px0;
+        if (!_texture) {
+            Fill(d, n, flat, _opaque);
+            continue;
+        }
+        const float cx = static_cast<float>(px0) + 0.5f;
+        const float u = ua + (cx - pa.x) * dudx + (cy - pa.y) * dudy;
+        const float v = va + (cx - pa.x) * dvdx + (cy - pa.y) * dvdy;
+        if (_opaque) {
+            if (tint.white) PaintSpan<true, false>(d, *_texture, u, v, dudx, dvdx, n, tint);
+            else PaintSpan<true, true>(d, *_texture, u, v, dudx, dvdx, n, tint);
+        } else {
+            if (tint.white) PaintSpan<false, false>(d, *_texture, u, v, dudx, dvdx, n, tint);
+            else PaintSpan<false, true>(d, *_texture, u, v, dudx, dvdx, n, tint);
+        }
+    }
+}
+
+}  // namespace engine
