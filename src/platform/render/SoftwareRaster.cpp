@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -31,6 +35,45 @@ inline Word Over(Word d, Word s) {
     return (ag << 8) | rb;
 }
 
+// `s` over `d` for `n` words: four at a time where the processor has SSE2 (the same arithmetic as
+// Over, so a picture does not depend on where a run starts), with whole groups of opaque or clear
+// words copied or skipped.
+void OverRun(Word* d, const Word* s, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colorLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i c255 = _mm_set1_epi16(255);
+    const auto half = [&](__m128i src, __m128i dst) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
+        src = _mm_or_si128(_mm_and_si128(src, colorLanes), alphaLanes);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a)));
+        t = _mm_add_epi16(t, c128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i a = _mm_and_si128(sv, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) d[i] = Over(d[i], s[i]);
+}
+
+// Texels gathered before they are blended as one run.
+constexpr int GATHER = 64;
+
 struct Tint {
     Word r, g, b, a;
     bool white;
@@ -49,6 +92,15 @@ inline Word ColorWord(SDL_Color c) {
 
 template <bool Opaque, bool Tinted>
 void PaintColumns(Word* d, const Word* row, const int* columns, int n, const Tint& tint) {
+    if constexpr (!Opaque && !Tinted) {
+        Word gathered[GATHER];
+        for (int start = 0; start < n; start += GATHER) {
+            const int count = std::min(GATHER, n - start);
+            for (int i = 0; i < count; ++i) gathered[i] = row[columns[start + i]];
+            OverRun(d + start, gathered, count);
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         Word s = row[columns[i]];
         if constexpr (Tinted) s = Modulate(s, tint);
@@ -61,6 +113,8 @@ template <bool Opaque, bool Tinted>
 void PaintRun(Word* d, const Word* s, int n, const Tint& tint) {
     if constexpr (Opaque && !Tinted) {
         std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Word));
+    } else if constexpr (!Tinted) {
+        OverRun(d, s, n);
     } else {
         for (int i = 0; i < n; ++i) {
             Word t = s[i];
@@ -82,6 +136,20 @@ void Fill(Word* d, int n, Word color, bool opaque) {
 template <bool Opaque, bool Tinted>
 void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, float dv, int n, const Tint& tint) {
     const int tw = tex.width, th = tex.height;
+    if constexpr (!Opaque && !Tinted) {
+        Word gathered[GATHER];
+        for (int start = 0; start < n; start += GATHER) {
+            const int count = std::min(GATHER, n - start);
+            for (int i = 0; i < count; ++i, u += du, v += dv) {
+                int x = static_cast<int>(u), y = static_cast<int>(v);
+                x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
+                y = y < 0 ? 0 : y >= th ? th - 1 : y;
+                gathered[i] = tex.pixels[static_cast<std::ptrdiff_t>(y) * tex.pitch + x];
+            }
+            OverRun(d + start, gathered, count);
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         int x = static_cast<int>(u), y = static_cast<int>(v);
         x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
