@@ -22,6 +22,7 @@ bool DrawBatch::usesOwnRaster() { return g_ownRaster; }
 void DrawBatch::Begin(SDL_Renderer* renderer, SDL_Surface* drawnInto) {
     _renderer = renderer;
     _drawnInto = drawnInto;
+    _clearPending = false;
     SDL_RendererInfo info{};
     _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _origin = {};
@@ -54,7 +55,30 @@ void DrawBatch::AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, i
     }
 }
 
+void DrawBatch::Clear(SDL_Color color) {
+    Flush();
+    if (!_renderer) return;
+    RasterPixels pixels;
+    SDL_Surface* surface = nullptr;
+    if (_software && g_ownRaster && !SDL_GetRenderTarget(_renderer) && ScreenPixels(pixels, surface)) {
+        _clearPending = true;
+        _clearColor = color;
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer);
+}
+
+void DrawBatch::ClearNow(bool covered) {
+    if (!_clearPending) return;
+    _clearPending = false;
+    if (covered) return;
+    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    SDL_RenderClear(_renderer);
+}
+
 void DrawBatch::Flush() {
+    if (_clearPending && (_indices.empty() || !_software)) ClearNow(false);
     if (!_indices.empty() && _renderer) {
         const SDL_BlendMode blend = _customBlend ? _blend : _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (_texture) SDL_SetTextureBlendMode(_texture, blend);
@@ -68,6 +92,7 @@ void DrawBatch::Flush() {
         if (_software && DrawOwn()) {
             // drawn
         } else if (_software) {
+            ClearNow(false);
             int tw = 0, th = 0, w = 0, h = 0;
             if (_texture) SDL_QueryTexture(_texture, nullptr, nullptr, &tw, &th);
             if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
@@ -127,6 +152,8 @@ bool DrawBatch::DrawOwn() {
     RasterPixels target;
     SDL_Surface* surface = nullptr;
     if (!ScreenPixels(target, surface)) return false;
+    ClearNow(_opaque && SoftwareRaster::FirstRectangleCovers(_vertices.data(), _indices.data(), indexCount,
+                                                              target.width, target.height));
     // What SDL has queued comes first.
     SDL_RenderFlush(_renderer);
     if (_texture) {

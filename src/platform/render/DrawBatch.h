@@ -47,6 +47,10 @@ public:
     // Triangles by index into `vertices` (indices start at 0 for the first of them).
     void AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, bool opaque = false);
+    // Fills the whole target with `color` (as SDL_RenderClear). Into the screen on the software
+    // renderer the fill waits for the first run drawn: a run whose first picture is opaque and
+    // covers the screen (a sky) makes it needless.
+    void Clear(SDL_Color color);
     // Sends what is gathered; called at the end and whenever the texture changes.
     void Flush();
     // Limits drawing to a rectangle of pixels (null: the whole target); flushes first.
@@ -76,6 +80,8 @@ private:
     // Draws the gathered run with SoftwareRaster when it goes into the screen's pixels; false when
     // SDL must draw it.
     bool DrawOwn();
+    // Does the fill Clear put off, unless `covered` (the run about to be drawn hides it).
+    void ClearNow(bool covered);
     bool ScreenPixels(RasterPixels& pixels, SDL_Surface*& surface) const;
 
     SDL_Renderer* _renderer = nullptr;
@@ -85,6 +91,8 @@ private:
     SoftwareTriangles _guard;
     SoftwareRaster _raster;
     SDL_Surface* _drawnInto = nullptr;
+    bool _clearPending = false;
+    SDL_Color _clearColor{};
     SDL_Texture* _texture = nullptr;
     bool _opaque = false;
     bool _customBlend = false;

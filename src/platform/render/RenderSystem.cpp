@@ -23,9 +23,10 @@ namespace engine {
 namespace {
 bool g_alive = false;
 
-void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
-    const SDL_Color c = ToSDLColor(color);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+SDL_Color Opaque(const Color& color) {
+    SDL_Color c = ToSDLColor(color);
+    c.a = 255;
+    return c;
 }
 }  // namespace
 
@@ -225,17 +226,13 @@ void RenderSystem::RenderFrame() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     const std::vector<Camera*>& cams = cameras();
     const bool firstClears = !cams.empty() && cams.front()->clearFlags == Camera::ClearFlags::SolidColor;
-    SetDrawColor(_renderer, firstClears ? cams.front()->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});
-    SDL_RenderClear(_renderer);
-
     BuildEntries();
     _batch.Begin(_renderer, _drawnInto);
+    _batch.Clear(Opaque(firstClears ? cams.front()->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f}));
     for (std::size_t c = 0; c < cams.size(); ++c) {
         const Camera* camera = cams[c];
         if (c > 0 && camera->clearFlags == Camera::ClearFlags::SolidColor) {
-            _batch.Flush();
-            SetDrawColor(_renderer, camera->backgroundColor);
-            SDL_RenderClear(_renderer);
+            _batch.Clear(Opaque(camera->backgroundColor));
         }
         SharpArt::NoteCamera(*camera);
         DrawContext context{_batch, camera->worldToPixels(), camera->viewBounds(), camera};

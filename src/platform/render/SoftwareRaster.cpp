@@ -178,6 +178,14 @@ bool SoftwareRaster::CanDraw(const SDL_Vertex* vertices, const int* indices, int
     return true;
 }
 
+bool SoftwareRaster::FirstRectangleCovers(const SDL_Vertex* vertices, const int* indices, int indexCount, int width,
+                                          int height) {
+    Corner topLeft{}, bottomRight{};
+    if (indexCount < 6 || !AsRectangle(vertices, indices, indices + 3, topLeft, bottomRight)) return false;
+    return FirstCentreAt(topLeft.x) <= 0 && FirstCentreAt(topLeft.y) <= 0 && FirstCentreAt(bottomRight.x) >= width &&
+           FirstCentreAt(bottomRight.y) >= height;
+}
+
 void SoftwareRaster::Draw(const RasterPixels& target, const RasterClip& clip, const RasterPixels* texture,
                           const SDL_Vertex* vertices, const int* indices, int indexCount, bool opaque) {
     _target = target;
@@ -199,7 +207,7 @@ void SoftwareRaster::Draw(const RasterPixels& target, const RasterClip& clip, co
 }
 
 bool SoftwareRaster::AsRectangle(const SDL_Vertex* v, const int* t0, const int* t1, Corner& topLeft,
-                                 Corner& bottomRight) const {
+                                 Corner& bottomRight) {
     int ids[4];
     int count = 0;
     for (int k = 0; k < 3; ++k) ids[count++] = t0[k];

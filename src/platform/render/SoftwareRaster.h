@@ -32,6 +32,10 @@ class SoftwareRaster {
 public:
     // Whether Draw takes these triangles: every triangle's corners share one colour (a tint).
     static bool CanDraw(const SDL_Vertex* vertices, const int* indices, int indexCount);
+    // Whether the first two triangles make an upright rectangle that covers every pixel of a
+    // `width` x `height` target (then an opaque draw of them hides whatever was there).
+    static bool FirstRectangleCovers(const SDL_Vertex* vertices, const int* indices, int indexCount, int width,
+                                     int height);
 
     // Draws triangles (three indices each) from `texture` (null: flat colour) into `target`
     // within `clip`. `opaque`: the texels (or colour) replace what is there instead of blending.
@@ -43,7 +47,7 @@ private:
         float x, y, u, v;
     };
     // The rectangle of triangles `t0` and `t1` (indices of three each), when they make one.
-    bool AsRectangle(const SDL_Vertex* v, const int* t0, const int* t1, Corner& topLeft, Corner& bottomRight) const;
+    static bool AsRectangle(const SDL_Vertex* v, const int* t0, const int* t1, Corner& topLeft, Corner& bottomRight);
     void DrawRectangle(const Corner& topLeft, const Corner& bottomRight, SDL_Color color);
     void DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
 
