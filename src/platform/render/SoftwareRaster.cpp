@@ -90,38 +90,56 @@ inline Word ColorWord(SDL_Color c) {
     return (Word{c.a} << 24) | (Word{c.r} << 16) | (Word{c.g} << 8) | Word{c.b};
 }
 
-template <bool Opaque, bool Tinted>
-void PaintColumns(Word* d, const Word* row, const int* columns, int n, const Tint& tint) {
-    if constexpr (!Opaque && !Tinted) {
-        Word gathered[GATHER];
-        for (int start = 0; start < n; start += GATHER) {
-            const int count = std::min(GATHER, n - start);
-            for (int i = 0; i < count; ++i) gathered[i] = row[columns[start + i]];
-            OverRun(d + start, gathered, count);
-        }
-        return;
+// `s` times the tint, channel by channel, for `n` words (four at a time with SSE2).
+void ModulateRun(Word* out, const Word* s, int n, const Tint& t) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i factors = _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g),
+                                          static_cast<short>(t.b), static_cast<short>(t.a), static_cast<short>(t.r),
+                                          static_cast<short>(t.g), static_cast<short>(t.b));
+    const auto half = [&](__m128i v) {
+        __m128i m = _mm_add_epi16(_mm_mullo_epi16(v, factors), c128);
+        return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(v, zero)), half(_mm_unpackhi_epi8(v, zero))));
     }
-    for (int i = 0; i < n; ++i) {
-        Word s = row[columns[i]];
-        if constexpr (Tinted) s = Modulate(s, tint);
-        if constexpr (Opaque) d[i] = s;
-        else d[i] = Over(d[i], s);
-    }
+#endif
+    for (; i < n; ++i) out[i] = Modulate(s[i], t);
 }
 
-template <bool Opaque, bool Tinted>
-void PaintRun(Word* d, const Word* s, int n, const Tint& tint) {
-    if constexpr (Opaque && !Tinted) {
-        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Word));
-    } else if constexpr (!Tinted) {
-        OverRun(d, s, n);
-    } else {
-        for (int i = 0; i < n; ++i) {
-            Word t = s[i];
-            if constexpr (Tinted) t = Modulate(t, tint);
-            if constexpr (Opaque) d[i] = t;
-            else d[i] = Over(d[i], t);
-        }
+// Puts `n` (at most GATHER) source words onto the target: tinted, then copied or blended.
+void Put(Word* d, const Word* s, int n, bool opaque, const Tint& tint) {
+    Word tinted[GATHER];
+    if (!tint.white) {
+        ModulateRun(tinted, s, n, tint);
+        s = tinted;
+    }
+    if (opaque) std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Word));
+    else OverRun(d, s, n);
+}
+
+// A row of texels side by side.
+void PaintRun(Word* d, const Word* s, int n, bool opaque, const Tint& tint) {
+    if (tint.white) {
+        if (opaque) std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Word));
+        else OverRun(d, s, n);
+        return;
+    }
+    for (int start = 0; start < n; start += GATHER) Put(d + start, s + start, std::min(GATHER, n - start), opaque, tint);
+}
+
+// A row of texels picked by a table of columns.
+void PaintColumns(Word* d, const Word* row, const int* columns, int n, bool opaque, const Tint& tint) {
+    Word gathered[GATHER];
+    for (int start = 0; start < n; start += GATHER) {
+        const int count = std::min(GATHER, n - start);
+        for (int i = 0; i < count; ++i) gathered[i] = row[columns[start + i]];
+        Put(d + start, gathered, count, opaque, tint);
     }
 }
 
@@ -133,31 +151,20 @@ void Fill(Word* d, int n, Word color, bool opaque) {
     }
 }
 
-template <bool Opaque, bool Tinted>
-void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, float dv, int n, const Tint& tint) {
+// A span across a texture plane, one step of (du, dv) texels per pixel.
+void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, float dv, int n, bool opaque,
+               const Tint& tint) {
     const int tw = tex.width, th = tex.height;
-    if constexpr (!Opaque && !Tinted) {
-        Word gathered[GATHER];
-        for (int start = 0; start < n; start += GATHER) {
-            const int count = std::min(GATHER, n - start);
-            for (int i = 0; i < count; ++i, u += du, v += dv) {
-                int x = static_cast<int>(u), y = static_cast<int>(v);
-                x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
-                y = y < 0 ? 0 : y >= th ? th - 1 : y;
-                gathered[i] = tex.pixels[static_cast<std::ptrdiff_t>(y) * tex.pitch + x];
-            }
-            OverRun(d + start, gathered, count);
+    Word gathered[GATHER];
+    for (int start = 0; start < n; start += GATHER) {
+        const int count = std::min(GATHER, n - start);
+        for (int i = 0; i < count; ++i, u += du, v += dv) {
+            int x = static_cast<int>(u), y = static_cast<int>(v);
+            x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
+            y = y < 0 ? 0 : y >= th ? th - 1 : y;
+            gathered[i] = tex.pixels[static_cast<std::ptrdiff_t>(y) * tex.pitch + x];
         }
-        return;
-    }
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        int x = static_cast<int>(u), y = static_cast<int>(v);
-        x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
-        y = y < 0 ? 0 : y >= th ? th - 1 : y;
-        Word s = tex.pixels[static_cast<std::ptrdiff_t>(y) * tex.pitch + x];
-        if constexpr (Tinted) s = Modulate(s, tint);
-        if constexpr (Opaque) d[i] = s;
-        else d[i] = Over(d[i], s);
+        Put(d + start, gathered, count, opaque, tint);
     }
 }
 
@@ -297,21 +304,8 @@ void SoftwareRaster::DrawRectangle(const Corner& topLeft, const Corner& bottomRi
         const float v = vStart + (static_cast<float>(y) + 0.5f - topLeft.y) * vPerPixel;
         const int row = std::clamp(static_cast<int>(std::floor(v)), 0, tex.height - 1);
         const Word* texRow = tex.pixels + static_cast<std::ptrdiff_t>(row) * tex.pitch;
-        if (run) {
-            if (_opaque) {
-                if (tint.white) PaintRun<true, false>(targetRow, texRow + first, n, tint);
-                else PaintRun<true, true>(targetRow, texRow + first, n, tint);
-            } else {
-                if (tint.white) PaintRun<false, false>(targetRow, texRow + first, n, tint);
-                else PaintRun<false, true>(targetRow, texRow + first, n, tint);
-            }
-        } else if (_opaque) {
-            if (tint.white) PaintColumns<true, false>(targetRow, texRow, _columns.data(), n, tint);
-            else PaintColumns<true, true>(targetRow, texRow, _columns.data(), n, tint);
-        } else {
-            if (tint.white) PaintColumns<false, false>(targetRow, texRow, _columns.data(), n, tint);
-            else PaintColumns<false, true>(targetRow, texRow, _columns.data(), n, tint);
-        }
+        if (run) PaintRun(targetRow, texRow + first, n, _opaque, tint);
+        else PaintColumns(targetRow, texRow, _columns.data(), n, _opaque, tint);
     }
 }
 
@@ -373,13 +367,7 @@ void SoftwareRaster::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
         const float cx = static_cast<float>(px0) + 0.5f;
         const float u = ua + (cx - pa.x) * dudx + (cy - pa.y) * dudy;
         const float v = va + (cx - pa.x) * dvdx + (cy - pa.y) * dvdy;
-        if (_opaque) {
-            if (tint.white) PaintSpan<true, false>(d, *_texture, u, v, dudx, dvdx, n, tint);
-            else PaintSpan<true, true>(d, *_texture, u, v, dudx, dvdx, n, tint);
-        } else {
-            if (tint.white) PaintSpan<false, false>(d, *_texture, u, v, dudx, dvdx, n, tint);
-            else PaintSpan<false, true>(d, *_texture, u, v, dudx, dvdx, n, tint);
-        }
+        PaintSpan(d, *_texture, u, v, dudx, dvdx, n, _opaque, tint);
     }
 }
 

@@ -56,9 +56,16 @@ void ExpectNear(Word got, Word want, int x, int y) {
     }
 }
 
+Word Tinted(Word s, SDL_Color t) {
+    const auto mul = [](int c, int m) { return static_cast<Word>(std::lround(c * m / 255.0)); };
+    return (mul(Channel(s, 24), t.a) << 24) | (mul(Channel(s, 16), t.r) << 16) | (mul(Channel(s, 8), t.g) << 8) |
+           mul(Channel(s, 0), t.b);
+}
+
 TEST(SoftwareRasterTest, APictureAtItsOwnSizeBlendsEveryTexelOnceAsStraightAlpha) {
     // Texels of every alpha over a background of every colour, with run lengths that leave tails
-    // after groups of four.
+    // after groups of four, plain and tinted.
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{200, 100, 50, 180}})
     for (int width : {1, 3, 4, 37}) {
         Picture texture(width, 5), target(50, 8), background(50, 8);
         std::uint32_t seed = 12345u + static_cast<std::uint32_t>(width);
@@ -70,13 +77,14 @@ TEST(SoftwareRasterTest, APictureAtItsOwnSizeBlendsEveryTexelOnceAsStraightAlpha
         }
         for (Word& w : target.words) w = next();
         background.words = target.words;
-        const Quad q = Upright(7.0f, 2.0f, 7.0f + static_cast<float>(width), 7.0f);
+        const Quad q = Upright(7.0f, 2.0f, 7.0f + static_cast<float>(width), 7.0f, 0, 0, 1, 1, tint);
         RasterPixels source = texture.pixels();
         SoftwareRaster().Draw(target.pixels(), {0, 0, 50, 8}, &source, q.v, q.indices, 6, false);
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 50; ++x) {
                 const bool inside = x >= 7 && x < 7 + width && y >= 2 && y < 7;
-                const Word want = inside ? Reference(background.at(x, y), texture.at(x - 7, y - 2)) : background.at(x, y);
+                const Word want =
+                    inside ? Reference(background.at(x, y), Tinted(texture.at(x - 7, y - 2), tint)) : background.at(x, y);
                 ExpectNear(target.at(x, y), want, x, y);
             }
         }
