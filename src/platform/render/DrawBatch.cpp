@@ -134,7 +134,6 @@ bool DrawBatch::ScreenPixels(RasterPixels& pixels, SDL_Surface*& surface) const 
 bool DrawBatch::DrawOwn() {
     if (!g_ownRaster || _customBlend || SDL_GetRenderTarget(_renderer)) return false;
     const int indexCount = static_cast<int>(_indices.size());
-    if (!SoftwareRaster::CanDraw(_vertices.data(), _indices.data(), indexCount)) return false;
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     SDL_Rect viewport{};

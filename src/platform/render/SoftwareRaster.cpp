@@ -168,22 +168,42 @@ void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, flo
     }
 }
 
+// A colour across a triangle: red, green, blue and alpha (0-255) at a point and their steps.
+struct Shade {
+    float value[4];
+    float step[4];
+};
+
+inline Word Clamp255(float c) {
+    const int i = static_cast<int>(c + 0.5f);
+    return static_cast<Word>(i < 0 ? 0 : i > 255 ? 255 : i);
+}
+
+// A span whose tint changes from pixel to pixel (corners of different colours); `tex` may be null.
+void PaintShadedSpan(Word* d, const RasterPixels* tex, float u, float v, float du, float dv, Shade shade, int n,
+                     bool opaque) {
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        Word s = 0xffffffffu;
+        if (tex) {
+            int x = static_cast<int>(u), y = static_cast<int>(v);
+            x = x < 0 ? 0 : x >= tex->width ? tex->width - 1 : x;
+            y = y < 0 ? 0 : y >= tex->height ? tex->height - 1 : y;
+            s = tex->pixels[static_cast<std::ptrdiff_t>(y) * tex->pitch + x];
+        }
+        const Tint t{Clamp255(shade.value[0]), Clamp255(shade.value[1]), Clamp255(shade.value[2]),
+                     Clamp255(shade.value[3]), false};
+        for (int k = 0; k < 4; ++k) shade.value[k] += shade.step[k];
+        s = Modulate(s, t);
+        d[i] = opaque ? s : Over(d[i], s);
+    }
+}
+
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The first pixel whose centre lies at or right of (below) `edge`.
 inline int FirstCentreAt(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 
 }  // namespace
-
-bool SoftwareRaster::CanDraw(const SDL_Vertex* vertices, const int* indices, int indexCount) {
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        const SDL_Color& c = vertices[indices[i]].color;
-        if (!SameColor(c, vertices[indices[i + 1]].color) || !SameColor(c, vertices[indices[i + 2]].color)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool SoftwareRaster::FirstRectangleCovers(const SDL_Vertex* vertices, const int* indices, int indexCount, int width,
                                           int height) {
@@ -343,6 +363,19 @@ void SoftwareRaster::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
     }
     const Tint tint = TintOf(a.color);
     const Word flat = ColorWord(a.color);
+    // Corners of different colours blend across the triangle, as planes like the texture's.
+    const bool shaded = !SameColor(a.color, b.color) || !SameColor(a.color, c.color);
+    float shadeAt[4] = {}, shadeX[4] = {}, shadeY[4] = {};
+    if (shaded) {
+        const float ca[4] = {float(a.color.r), float(a.color.g), float(a.color.b), float(a.color.a)};
+        const float cb[4] = {float(b.color.r), float(b.color.g), float(b.color.b), float(b.color.a)};
+        const float cc[4] = {float(c.color.r), float(c.color.g), float(c.color.b), float(c.color.a)};
+        for (int k = 0; k < 4; ++k) {
+            shadeAt[k] = ca[k];
+            shadeX[k] = ((cb[k] - ca[k]) * (pc.y - pa.y) - (cc[k] - ca[k]) * (pb.y - pa.y)) / area;
+            shadeY[k] = ((cc[k] - ca[k]) * (pb.x - pa.x) - (cb[k] - ca[k]) * (pc.x - pa.x)) / area;
+        }
+    }
     Word* targetRow = _target.pixels + static_cast<std::ptrdiff_t>(py0) * _target.pitch;
     for (int y = py0; y < py1; ++y, targetRow += _target.pitch) {
         const float cy = static_cast<float>(y) + 0.5f;
@@ -360,11 +393,22 @@ void SoftwareRaster::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
         if (px0 >= px1) continue;
         Word* d = targetRow + px0;
         const int n = px1 - px0;
+        const float cx = static_cast<float>(px0) + 0.5f;
+        if (shaded) {
+            Shade shade{};
+            for (int k = 0; k < 4; ++k) {
+                shade.value[k] = shadeAt[k] + (cx - pa.x) * shadeX[k] + (cy - pa.y) * shadeY[k];
+                shade.step[k] = shadeX[k];
+            }
+            const float u = ua + (cx - pa.x) * dudx + (cy - pa.y) * dudy;
+            const float v = va + (cx - pa.x) * dvdx + (cy - pa.y) * dvdy;
+            PaintShadedSpan(d, _texture, u, v, dudx, dvdx, shade, n, _opaque);
+            continue;
+        }
         if (!_texture) {
             Fill(d, n, flat, _opaque);
             continue;
         }
-        const float cx = static_cast<float>(px0) + 0.5f;
         const float u = ua + (cx - pa.x) * dudx + (cy - pa.y) * dudy;
         const float v = va + (cx - pa.x) * dvdx + (cy - pa.y) * dvdy;
         PaintSpan(d, *_texture, u, v, dudx, dvdx, n, _opaque, tint);

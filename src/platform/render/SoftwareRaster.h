@@ -5,8 +5,9 @@
 // the target's edge) and fills every other triangle pixel by pixel with barycentric arithmetic;
 // here two triangles that make an upright rectangle are drawn row by row from a table of texture
 // columns (a plain copy where a picture is shown at its own size), and any other triangle by
-// spans between its edges. Sampling is nearest-texel at pixel centres, as before; blending is
-// straight alpha over the target ("blend") or a copy ("opaque").
+// spans between its edges. Sampling is nearest-texel at pixel centres, as before; a triangle's
+// corner colours tint it (blended across it where they differ); blending is straight alpha over
+// the target ("blend") or a copy ("opaque").
 
 #include <SDL_render.h>
 
@@ -30,8 +31,6 @@ struct RasterClip {
 
 class SoftwareRaster {
 public:
-    // Whether Draw takes these triangles: every triangle's corners share one colour (a tint).
-    static bool CanDraw(const SDL_Vertex* vertices, const int* indices, int indexCount);
     // Whether the first two triangles make an upright rectangle that covers every pixel of a
     // `width` x `height` target (then an opaque draw of them hides whatever was there).
     static bool FirstRectangleCovers(const SDL_Vertex* vertices, const int* indices, int indexCount, int width,

@@ -232,12 +232,23 @@ TEST(SoftwareRasterTest, BadTrianglesDrawNothing) {
     EXPECT_GT(drawn, 0);
 }
 
-TEST(SoftwareRasterTest, OnlyTrianglesOfOneColourEachAreTaken) {
-    const SDL_Vertex same[] = {V(0, 0, 0, 0), V(1, 0, 0, 0), V(0, 1, 0, 0)};
-    const SDL_Vertex mixed[] = {V(0, 0, 0, 0), V(1, 0, 0, 0, {255, 0, 0, 255}), V(0, 1, 0, 0)};
+TEST(SoftwareRasterTest, CornersOfDifferentColoursBlendAcrossTheTriangle) {
+    const SDL_Vertex v[] = {V(0, 0, 0, 0, {255, 0, 0, 255}), V(60, 0, 0, 0, {0, 255, 0, 255}),
+                            V(0, 60, 0, 0, {0, 0, 255, 255})};
     const int indices[] = {0, 1, 2};
-    EXPECT_TRUE(SoftwareRaster::CanDraw(same, indices, 3));
-    EXPECT_FALSE(SoftwareRaster::CanDraw(mixed, indices, 3));
+    Picture target(60, 60, 0u);
+    SoftwareRaster().Draw(target.pixels(), {0, 0, 60, 60}, nullptr, v, indices, 3, true);
+    const auto expect = [&](int x, int y, int r, int g, int b) {
+        const Word w = target.at(x, y);
+        EXPECT_NEAR(Channel(w, 16), r, 6) << x << "," << y;
+        EXPECT_NEAR(Channel(w, 8), g, 6) << x << "," << y;
+        EXPECT_NEAR(Channel(w, 0), b, 6) << x << "," << y;
+    };
+    expect(0, 0, 253, 2, 2);
+    expect(58, 0, 4, 249, 2);
+    expect(0, 58, 4, 2, 249);
+    expect(20, 20, 87, 87, 87);
+    EXPECT_EQ(target.at(40, 40), 0u);  // beyond the long edge
 }
 
 }  // namespace
