@@ -174,26 +174,30 @@ struct Shade {
     float step[4];
 };
 
-inline Word Clamp255(float c) {
-    const int i = static_cast<int>(c + 0.5f);
-    return static_cast<Word>(i < 0 ? 0 : i > 255 ? 255 : i);
-}
-
 // A span whose tint changes from pixel to pixel (corners of different colours); `tex` may be null.
-void PaintShadedSpan(Word* d, const RasterPixels* tex, float u, float v, float du, float dv, Shade shade, int n,
+// The channels step in 16.16 fixed point.
+void PaintShadedSpan(Word* d, const RasterPixels* tex, float u, float v, float du, float dv, const Shade& shade, int n,
                      bool opaque) {
+    constexpr float ONE = 65536.0f;
+    static constexpr int MAX = 255 * 65536 + 32767;
+    int value[4], step[4];
+    for (int k = 0; k < 4; ++k) {
+        value[k] = static_cast<int>(std::clamp(shade.value[k] * ONE + 32768.0f, -1.0e9f, 1.0e9f));
+        step[k] = static_cast<int>(std::clamp(shade.step[k] * ONE, -1.0e7f, 1.0e7f));
+    }
+    const auto channel = [](int fixed) { return static_cast<Word>(std::clamp(fixed, 0, MAX) >> 16); };
     for (int i = 0; i < n; ++i, u += du, v += dv) {
-        Word s = 0xffffffffu;
+        const Word r = channel(value[0]), g = channel(value[1]), b = channel(value[2]), a = channel(value[3]);
+        for (int k = 0; k < 4; ++k) value[k] += step[k];
+        Word s;
         if (tex) {
             int x = static_cast<int>(u), y = static_cast<int>(v);
             x = x < 0 ? 0 : x >= tex->width ? tex->width - 1 : x;
             y = y < 0 ? 0 : y >= tex->height ? tex->height - 1 : y;
-            s = tex->pixels[static_cast<std::ptrdiff_t>(y) * tex->pitch + x];
+            s = Modulate(tex->pixels[static_cast<std::ptrdiff_t>(y) * tex->pitch + x], Tint{r, g, b, a, false});
+        } else {
+            s = (a << 24) | (r << 16) | (g << 8) | b;
         }
-        const Tint t{Clamp255(shade.value[0]), Clamp255(shade.value[1]), Clamp255(shade.value[2]),
-                     Clamp255(shade.value[3]), false};
-        for (int k = 0; k < 4; ++k) shade.value[k] += shade.step[k];
-        s = Modulate(s, t);
         d[i] = opaque ? s : Over(d[i], s);
     }
 }
