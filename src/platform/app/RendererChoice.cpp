@@ -1,6 +1,8 @@
 #include "platform/app/RendererChoice.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -53,6 +55,24 @@ bool IsSoftwareOpenGl(std::string_view glRenderer) {
         if (ContainsIgnoringCase(glRenderer, name)) return true;
     }
     return false;
+}
+
+bool MayHaveGraphicsCard(const std::string& deviceFolder) {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(fs::path(deviceFolder) / "nvidia0", error)) return true;
+    const fs::path dri = fs::path(deviceFolder) / "dri";
+    if (!fs::is_directory(dri, error)) return false;
+    for (fs::directory_iterator it(dri, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    (void)deviceFolder;
+    return true;
+#endif
 }
 
 }  // namespace engine

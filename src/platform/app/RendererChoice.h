@@ -28,4 +28,10 @@ RendererChoice ChooseRendererMode(std::optional<RendererMode> option, std::strin
 // True for an OpenGL renderer string (GL_RENDERER) of a driver that draws on the processor.
 bool IsSoftwareOpenGl(std::string_view glRenderer);
 
+// Whether a graphics card may be there for OpenGL to draw with. On desktop Linux the kernel shows
+// every card as a device under `deviceFolder` ("dri/renderD…", "dri/card…", or NVIDIA's
+// "nvidia0"); with none of them the only OpenGL is one that draws on the processor, and starting it
+// just to ask would load its compiler and cost tens of megabytes. Elsewhere: true (unknown).
+bool MayHaveGraphicsCard(const std::string& deviceFolder = "/dev");
+
 }  // namespace engine

@@ -43,6 +43,10 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, RendererMode mode, bool vsync) 
         Log::Info("[WindowBackend] Drawing in software, as asked");
         return CreateSoftwareRenderer(window);
     }
+    if (mode == RendererMode::Auto && !MayHaveGraphicsCard()) {
+        Log::Info("[WindowBackend] No graphics card here; drawing in software (--renderer accelerated tries OpenGL)");
+        return CreateSoftwareRenderer(window);
+    }
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "platform/app/RendererChoice.h"
 
 using namespace engine;
@@ -64,5 +69,45 @@ TEST(RendererChoice, TheOptionWinsOverTheVariableAndABadVariableMeansAuto) {
         EXPECT_EQ(ParseRendererMode(RendererModeName(mode)), mode);
     }
 }
+
+
+
+#if defined(__linux__) && !defined(__ANDROID__)
+}  // namespace
+#include <unistd.h>
+namespace {
+
+TEST(RendererChoice, AGraphicsCardIsOneOfTheKernelsRenderOrCardDevices) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("kelvaro-dev-" + std::to_string(::getpid()));
+    const struct {
+        const char* name;
+        std::vector<const char*> files;
+        bool card;
+    } cases[] = {
+        {"no dri folder", {}, false},
+        {"an empty dri folder", {"dri/"}, false},
+        {"only a control node", {"dri/by-path/"}, false},
+        {"a render node", {"dri/renderD128"}, true},
+        {"a card", {"dri/card0"}, true},
+        {"the vendor's own device", {"nvidia0"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* f : c.files) {
+            const fs::path p = root / f;
+            if (std::string(f).back() == '/') fs::create_directories(p);
+            else {
+                fs::create_directories(p.parent_path());
+                std::ofstream(p.string()).put('\n');
+            }
+        }
+        EXPECT_EQ(MayHaveGraphicsCard(root.string()), c.card);
+    }
+    fs::remove_all(root);
+}
+#endif
 
 }  // namespace
