@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,10 +77,6 @@ TEST(RendererChoice, TheOptionWinsOverTheVariableAndABadVariableMeansAuto) {
 
 
 #if defined(__linux__) && !defined(__ANDROID__)
-}  // namespace
-#include <unistd.h>
-namespace {
-
 TEST(RendererChoice, AGraphicsCardIsOneOfTheKernelsRenderOrCardDevices) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / ("kelvaro-dev-" + std::to_string(::getpid()));
