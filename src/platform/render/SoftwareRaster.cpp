@@ -186,6 +186,26 @@ void PaintShadedSpan(Word* d, const RasterPixels* tex, float u, float v, float d
         step[k] = static_cast<int>(std::clamp(shade.step[k] * ONE, -1.0e7f, 1.0e7f));
     }
     const auto channel = [](int fixed) { return static_cast<Word>(std::clamp(fixed, 0, MAX) >> 16); };
+#if defined(__SSE2__)
+    if (!tex) {
+        // The four channels side by side in one register, in the word's byte order; packing with
+        // saturation clamps them to 0-255.
+        __m128i at = _mm_set_epi32(value[3], value[0], value[1], value[2]);
+        const __m128i by = _mm_set_epi32(step[3], step[0], step[1], step[2]);
+        Word colors[GATHER];
+        for (int start = 0; start < n; start += GATHER) {
+            const int count = std::min(GATHER, n - start);
+            for (int i = 0; i < count; ++i) {
+                const __m128i c = _mm_packs_epi32(_mm_srai_epi32(at, 16), _mm_setzero_si128());
+                colors[i] = static_cast<Word>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c)));
+                at = _mm_add_epi32(at, by);
+            }
+            if (opaque) std::memcpy(d + start, colors, static_cast<std::size_t>(count) * sizeof(Word));
+            else OverRun(d + start, colors, count);
+        }
+        return;
+    }
+#endif
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         const Word r = channel(value[0]), g = channel(value[1]), b = channel(value[2]), a = channel(value[3]);
         for (int k = 0; k < 4; ++k) value[k] += step[k];
