@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include "platform/render/ScreenFrame.h"
+
 namespace engine {
 
 SDL_Texture* MakeCardTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -9,7 +11,9 @@ SDL_Texture* MakeCardTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!software || surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        return SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface);
+        ScreenFrame::NameTexture(made);
+        return made;
     }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
@@ -21,7 +25,14 @@ SDL_Texture* MakeCardTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
+    ScreenFrame::NameTexture(texture);
     return texture;
+}
+
+void DestroyCardTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    ScreenFrame::TextureChanging(texture);
+    SDL_DestroyTexture(texture);
 }
 
 }  // namespace engine

@@ -9,7 +9,10 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Null when no texture could be made (SDL_GetError says why).
+// Null when no texture could be made (SDL_GetError says why). Its pixels never change: the screen's
+// frame on the processor knows it by a serial of its own (see ScreenFrame).
 SDL_Texture* MakeCardTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+// Destroys a texture, after the screen's frame has drawn what it recorded with it.
+void DestroyCardTexture(SDL_Texture* texture);
 
 }  // namespace engine

@@ -20,9 +20,10 @@ void DrawBatch::UseOwnRaster(bool use) { g_ownRaster = use; }
 bool DrawBatch::usesOwnRaster() { return g_ownRaster; }
 
 void DrawBatch::Begin(SDL_Renderer* renderer, SDL_Surface* drawnInto) {
+    if (renderer != _renderer || drawnInto != _drawnInto) _screen.Invalidate();
+    if (_screen.begun()) _screen.End();
     _renderer = renderer;
     _drawnInto = drawnInto;
-    _clearPending = false;
     SDL_RendererInfo info{};
     _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _origin = {};
@@ -58,27 +59,32 @@ void DrawBatch::AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, i
 void DrawBatch::Clear(SDL_Color color) {
     Flush();
     if (!_renderer) return;
-    RasterPixels pixels;
-    SDL_Surface* surface = nullptr;
-    if (_software && g_ownRaster && !SDL_GetRenderTarget(_renderer) && ScreenPixels(pixels, surface)) {
-        _clearPending = true;
-        _clearColor = color;
+    if (_software && g_ownRaster && !SDL_GetRenderTarget(_renderer) && BeginScreen()) {
+        _screen.Clear(color);
         return;
     }
+    if (_screen.begun() && !SDL_GetRenderTarget(_renderer)) _screen.DrawNow();
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(_renderer);
 }
 
-void DrawBatch::ClearNow(bool covered) {
-    if (!_clearPending) return;
-    _clearPending = false;
-    if (covered) return;
-    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
-    SDL_RenderClear(_renderer);
+bool DrawBatch::BeginScreen() {
+    if (_screen.begun()) return true;
+    RasterPixels target;
+    SDL_Surface* surface = nullptr;
+    if (!ScreenPixels(target, surface)) return false;
+    _screen.Begin(target, surface);
+    return true;
+}
+
+void DrawBatch::EndFrame() {
+    Flush();
+    if (!_screen.begun()) return;
+    if (_renderer) SDL_RenderFlush(_renderer);
+    _screen.End();
 }
 
 void DrawBatch::Flush() {
-    if (_clearPending && (_indices.empty() || !_software)) ClearNow(false);
     if (!_indices.empty() && _renderer) {
         const SDL_BlendMode blend = _customBlend ? _blend : _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (_texture) SDL_SetTextureBlendMode(_texture, blend);
@@ -92,7 +98,8 @@ void DrawBatch::Flush() {
         if (_software && DrawOwn()) {
             // drawn
         } else if (_software) {
-            ClearNow(false);
+            // SDL draws into the screen itself: what is recorded for it comes first.
+            if (_screen.begun() && !SDL_GetRenderTarget(_renderer)) _screen.DrawNow();
             int tw = 0, th = 0, w = 0, h = 0;
             if (_texture) SDL_QueryTexture(_texture, nullptr, nullptr, &tw, &th);
             if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
@@ -132,52 +139,33 @@ bool DrawBatch::ScreenPixels(RasterPixels& pixels, SDL_Surface*& surface) const 
 }
 
 bool DrawBatch::DrawOwn() {
-    if (!g_ownRaster || _customBlend || SDL_GetRenderTarget(_renderer)) return false;
-    const int indexCount = static_cast<int>(_indices.size());
+    // A layer's picture is put back with plain blending on the software renderer.
+    if (!g_ownRaster || (_customBlend && _blend != SDL_BLENDMODE_BLEND) || SDL_GetRenderTarget(_renderer)) {
+        return false;
+    }
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     SDL_Rect viewport{};
     SDL_RenderGetViewport(_renderer, &viewport);
     if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return false;
-    RasterPixels source;
     if (_texture) {
         Uint32 format = 0;
         int access = 0;
-        if (SDL_QueryTexture(_texture, &format, &access, &source.width, &source.height) != 0 ||
-            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
+        if (SDL_QueryTexture(_texture, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+            access != SDL_TEXTUREACCESS_STREAMING) {
             return false;
         }
     }
-    RasterPixels target;
-    SDL_Surface* surface = nullptr;
-    if (!ScreenPixels(target, surface)) return false;
-    ClearNow(_opaque && SoftwareRaster::FirstRectangleCovers(_vertices.data(), _indices.data(), indexCount,
-                                                              target.width, target.height));
-    // What SDL has queued comes first.
-    SDL_RenderFlush(_renderer);
-    if (_texture) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) return false;
-        source.pixels = static_cast<std::uint32_t*>(pixels);
-        source.pitch = pitch / 4;
-    }
-    RasterClip clip{0, 0, target.width, target.height};
+    if (!BeginScreen()) return false;
+    RasterClip clip{0, 0, 1 << 30, 1 << 30};
     if (SDL_RenderIsClipEnabled(_renderer)) {
         SDL_Rect rect{};
         SDL_RenderGetClipRect(_renderer, &rect);
         clip = {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
     }
-    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    if (SDL_MUSTLOCK(surface) && !locked) {
-        if (_texture) SDL_UnlockTexture(_texture);
-        return false;
-    }
-    if (locked) target.pixels = static_cast<std::uint32_t*>(surface->pixels);
-    _raster.Draw(target, clip, _texture ? &source : nullptr, _vertices.data(), _indices.data(), indexCount,
-                 _opaque);
-    if (locked) SDL_UnlockSurface(surface);
-    if (_texture) SDL_UnlockTexture(_texture);
+    const int indexCount = static_cast<int>(_indices.size());
+    _screen.Add(_texture, ScreenFrame::SerialOf(_texture), _opaque && !_customBlend, clip, _vertices.data(),
+                static_cast<int>(_vertices.size()), _indices.data(), indexCount);
     ++_drawCalls;
     _triangles += indexCount / 3;
     return true;

@@ -2,9 +2,10 @@
 // DrawBatch: gathers triangles in pixel coordinates and sends every run that shares one texture
 // (and one way of blending) to be drawn in a single call. Triangles marked opaque (opaque art at
 // full opacity) are copied without blending. On the GPU a run is one SDL_RenderGeometry call. On
-// the software renderer a run drawn into the screen's own pixels is drawn by SoftwareRaster (much
-// faster than SDL's software paths); what SDL still draws there (offscreen layers, colours that
-// vary across a triangle) goes through SoftwareTriangles first, so no triangle is too large for it. While an offscreen layer is open (OpacityLayer), what is
+// the software renderer a run drawn into the screen's own pixels goes to ScreenFrame, which draws
+// it with SoftwareRaster (much faster than SDL's software paths) where the frame changed; what SDL
+// still draws there (into offscreen layers) goes through SoftwareTriangles first, so no triangle
+// is too large for it. While an offscreen layer is open (OpacityLayer), what is
 // drawn is moved and scaled from screen pixels into the layer's picture. DrawContext is what a
 // renderer draws with.
 
@@ -14,6 +15,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/Rect.h"
+#include "platform/render/ScreenFrame.h"
 #include "platform/render/SoftwareRaster.h"
 #include "platform/render/SoftwareTriangles.h"
 
@@ -48,11 +50,16 @@ public:
     void AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, bool opaque = false);
     // Fills the whole target with `color` (as SDL_RenderClear). Into the screen on the software
-    // renderer the fill waits for the first run drawn: a run whose first picture is opaque and
-    // covers the screen (a sky) makes it needless.
+    // renderer the fill is left out where the first picture drawn is opaque and covers it (a sky).
     void Clear(SDL_Color color);
     // Sends what is gathered; called at the end and whenever the texture changes.
     void Flush();
+    // Ends the frame: what ScreenFrame recorded is drawn.
+    void EndFrame();
+    // The screen's pixels are not the last frame's (a new surface, a resize).
+    void InvalidateScreen() { _screen.Invalidate(); }
+    // Pixels drawn again by the last frame on the software renderer's screen.
+    std::int64_t redrawnPixels() const { return _screen.redrawnPixels(); }
     // Limits drawing to a rectangle of pixels (null: the whole target); flushes first.
     void SetClipRect(const SDL_Rect* rect);
 
@@ -80,8 +87,9 @@ private:
     // Draws the gathered run with SoftwareRaster when it goes into the screen's pixels; false when
     // SDL must draw it.
     bool DrawOwn();
-    // Does the fill Clear put off, unless `covered` (the run about to be drawn hides it).
-    void ClearNow(bool covered);
+    // Starts the screen's frame when it is not started yet; false when the screen's pixels cannot
+    // be reached (then SDL draws).
+    bool BeginScreen();
     bool ScreenPixels(RasterPixels& pixels, SDL_Surface*& surface) const;
 
     SDL_Renderer* _renderer = nullptr;
@@ -89,10 +97,8 @@ private:
     Vector2 _origin{};
     float _scale = 1.0f;
     SoftwareTriangles _guard;
-    SoftwareRaster _raster;
+    ScreenFrame _screen;
     SDL_Surface* _drawnInto = nullptr;
-    bool _clearPending = false;
-    SDL_Color _clearColor{};
     SDL_Texture* _texture = nullptr;
     bool _opaque = false;
     bool _customBlend = false;

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "platform/base/Log.h"
+#include "platform/render/CardTexture.h"
 #include "platform/render/DrawBatch.h"
+#include "platform/render/ScreenFrame.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -53,8 +55,8 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 void Free(Picture& p) {
-    if (p.target) SDL_DestroyTexture(p.target);
-    if (p.straight) SDL_DestroyTexture(p.straight);
+    if (p.target) DestroyCardTexture(p.target);
+    if (p.straight) DestroyCardTexture(p.straight);
     p = Picture{};
 }
 
@@ -86,6 +88,8 @@ Picture* PictureFor(State& s, SDL_Renderer* renderer, std::size_t depth, int wid
 // pixels leaves); the renderer's plain blending wants it divided back out. Read straight into the
 // streaming picture's memory, so that the pixels are copied once.
 bool Straighten(SDL_Renderer* renderer, Picture& p, int width, int height) {
+    // The picture drawn from it earlier in this frame is put on the screen before it changes.
+    if (p.straight) ScreenFrame::TextureChanging(p.straight);
     if (!p.straight) {
         p.straight = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width,
                                        p.height);

@@ -217,6 +217,7 @@ void RenderSystem::RenderFrame() {
     if (_screenVersion != Screen::version()) {
         _screenVersion = Screen::version();
         TextureCache::Get().OnScreenResized();
+        _batch.InvalidateScreen();
     }
     _stats = {};
     SharpArt::BeginFrame();
@@ -258,7 +259,7 @@ void RenderSystem::RenderFrame() {
     }
     _batch.Flush();
     DrawScreen();
-    _batch.Flush();
+    _batch.EndFrame();
     _stats.drawCalls = _batch.drawCalls();
     _stats.triangles = _batch.triangles();
     --_passDepth;

@@ -68,6 +68,9 @@ public:
     void SaveNextFrame(std::string path) { _pendingCapture = std::move(path); }
 
     const RenderStats& stats() const { return _stats; }
+    // Pixels of the screen drawn again by the last frame on the software renderer (all of them
+    // when the frame was drawn whole; see ScreenFrame).
+    std::int64_t redrawnPixels() const { return _batch.redrawnPixels(); }
     // Counts render passes, with or without a renderer attached.
     std::int64_t frameIndex() const { return _frameIndex; }
 

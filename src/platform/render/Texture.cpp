@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/render/CardTexture.h"
 #include "platform/render/TextureCache.h"
 
 namespace engine {
@@ -102,7 +103,7 @@ bool Texture::IsOpaque(SDL_Surface* surface) {
 SDL_Texture* Texture::Realize() { return TextureCache::Get().Realize(*this); }
 
 void Texture::Release() {
-    if (_sdl && _ownsSdl) SDL_DestroyTexture(_sdl);
+    if (_sdl && _ownsSdl) DestroyCardTexture(_sdl);
     _sdl = nullptr;
     _ownsSdl = false;
 }

@@ -315,7 +315,7 @@ void TextureCache::Attach(SDL_Renderer* renderer) {
 
 void TextureCache::Detach() {
     for (Texture* texture : _live) texture->Release();
-    if (_placeholder) SDL_DestroyTexture(_placeholder);
+    if (_placeholder) DestroyCardTexture(_placeholder);
     _placeholder = nullptr;
     _renderer = nullptr;
 }
