@@ -33,7 +33,14 @@ void BM_HomeFrameDrawn(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 120; ++i) World::Get().RunFrame(FRAME);
-    for (auto _ : state) World::Get().RunFrame(FRAME);
+    double redrawn = 0.0;
+    for (auto _ : state) {
+        World::Get().RunFrame(FRAME);
+        redrawn += static_cast<double>(RenderSystem::Get().redrawnPixels());
+    }
+    // The share of the screen drawn again per frame (the rest was as the frame before left it).
+    state.counters["redrawn"] = redrawn / static_cast<double>(state.iterations()) /
+                                static_cast<double>(state.range(0) * state.range(1));
     const RenderStats& stats = RenderSystem::Get().stats();
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["drawn"] = stats.drawn;

@@ -58,7 +58,13 @@ void BM_StationFrameDrawn1280x720(benchmark::State& state) {
         state.SkipWithError("the station did not load");
         return;
     }
-    for (auto _ : state) World::Get().RunFrame(FRAME);
+    double redrawn = 0.0;
+    for (auto _ : state) {
+        World::Get().RunFrame(FRAME);
+        redrawn += static_cast<double>(RenderSystem::Get().redrawnPixels());
+    }
+    // The share of the screen drawn again per frame.
+    state.counters["redrawn"] = redrawn / static_cast<double>(state.iterations()) / (1280.0 * 720.0);
     const RenderStats& stats = RenderSystem::Get().stats();
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["drawn"] = stats.drawn;

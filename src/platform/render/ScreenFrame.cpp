@@ -17,7 +17,7 @@ std::uint64_t g_lastSerial = 0;
 // Damage is gathered on a grid this many pixels wide, so that near rectangles merge.
 constexpr int GRID = 16;
 // More rectangles than this are merged, the pairs that grow least first.
-constexpr std::size_t MAX_RECTANGLES = 12;
+constexpr std::size_t MAX_RECTANGLES = 16;
 // Above this share of the screen, the whole frame is drawn again.
 constexpr double WHOLE_SHARE = 0.6;
 
@@ -213,12 +213,17 @@ void ScreenFrame::Damage(const RasterClip& r) {
 }
 
 void ScreenFrame::MergeDamage() {
+    // Rectangles are drawn one by one (where two overlap, twice): two are merged when their union
+    // costs no more than the two apart, and then the pairs that grow least until few are left.
+    const auto growth = [](const RasterClip& a, const RasterClip& b) {
+        return Area(Union(a, b)) - Area(a) - Area(b);
+    };
     bool merged = true;
     while (merged) {
         merged = false;
         for (std::size_t i = 0; i < _damage.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < _damage.size(); ++j) {
-                if (Touch(_damage[i], _damage[j])) {
+                if (Touch(_damage[i], _damage[j]) && growth(_damage[i], _damage[j]) <= 0) {
                     _damage[i] = Union(_damage[i], _damage[j]);
                     _damage.erase(_damage.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
@@ -229,13 +234,12 @@ void ScreenFrame::MergeDamage() {
     }
     while (_damage.size() > MAX_RECTANGLES) {
         std::size_t bestI = 0, bestJ = 1;
-        std::int64_t bestGrowth = -1;
+        std::int64_t best = growth(_damage[0], _damage[1]);
         for (std::size_t i = 0; i < _damage.size(); ++i) {
             for (std::size_t j = i + 1; j < _damage.size(); ++j) {
-                const std::int64_t growth =
-                    Area(Union(_damage[i], _damage[j])) - Area(_damage[i]) - Area(_damage[j]);
-                if (bestGrowth < 0 || growth < bestGrowth) {
-                    bestGrowth = growth;
+                const std::int64_t g = growth(_damage[i], _damage[j]);
+                if (g < best) {
+                    best = g;
                     bestI = i;
                     bestJ = j;
                 }
