@@ -155,14 +155,24 @@ void Fill(Word* d, int n, Word color, bool opaque) {
 void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, float dv, int n, bool opaque,
                const Tint& tint) {
     const int tw = tex.width, th = tex.height;
+    // 16.16 fixed point: exact enough over any span (textures are at most 8192 texels), and a
+    // shift instead of a conversion per texel. Steps wrap rather than overflow; a coordinate that
+    // runs out of range is held at the texture's edge like any other.
+    const auto fixed = [](float value, float limit) {
+        return static_cast<std::int32_t>(std::clamp(value, -limit, limit) * 65536.0f);
+    };
+    std::int32_t fu = fixed(u, 16384.0f), fv = fixed(v, 16384.0f);
+    const std::int32_t fdu = fixed(du, 8192.0f), fdv = fixed(dv, 8192.0f);
     Word gathered[GATHER];
     for (int start = 0; start < n; start += GATHER) {
         const int count = std::min(GATHER, n - start);
-        for (int i = 0; i < count; ++i, u += du, v += dv) {
-            int x = static_cast<int>(u), y = static_cast<int>(v);
+        for (int i = 0; i < count; ++i) {
+            int x = fu >> 16, y = fv >> 16;
             x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
             y = y < 0 ? 0 : y >= th ? th - 1 : y;
             gathered[i] = tex.pixels[static_cast<std::ptrdiff_t>(y) * tex.pitch + x];
+            fu = static_cast<std::int32_t>(static_cast<std::uint32_t>(fu) + static_cast<std::uint32_t>(fdu));
+            fv = static_cast<std::int32_t>(static_cast<std::uint32_t>(fv) + static_cast<std::uint32_t>(fdv));
         }
         Put(d + start, gathered, count, opaque, tint);
     }
