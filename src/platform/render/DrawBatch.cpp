@@ -21,6 +21,7 @@ bool DrawBatch::usesOwnRaster() { return g_ownRaster; }
 
 void DrawBatch::Begin(SDL_Renderer* renderer, SDL_Surface* drawnInto) {
     if (renderer != _renderer || drawnInto != _drawnInto) _screen.Invalidate();
+    _rasterTargets.clear();
     if (_screen.begun()) _screen.End();
     _renderer = renderer;
     _drawnInto = drawnInto;
@@ -77,6 +78,16 @@ bool DrawBatch::BeginScreen() {
     return true;
 }
 
+void DrawBatch::PushRasterTarget(const RasterPixels& pixels) {
+    Flush();
+    _rasterTargets.push_back(pixels);
+}
+
+void DrawBatch::PopRasterTarget() {
+    Flush();
+    if (!_rasterTargets.empty()) _rasterTargets.pop_back();
+}
+
 void DrawBatch::EndFrame() {
     Flush();
     if (!_screen.begun()) return;
@@ -97,6 +108,13 @@ void DrawBatch::Flush() {
         }
         if (_software && DrawOwn()) {
             // drawn
+        } else if (_software && !_rasterTargets.empty()) {
+            // A layer in memory takes only what the raster draws; SDL would draw it elsewhere.
+            if (!_failureLogged) {
+                _failureLogged = true;
+                Log::Error("[DrawBatch] {0} triangles of a fading group cannot be drawn into its picture",
+                           _indices.size() / 3);
+            }
         } else if (_software) {
             // SDL draws into the screen itself: what is recorded for it comes first.
             if (_screen.begun() && !SDL_GetRenderTarget(_renderer)) _screen.DrawNow();
@@ -156,7 +174,6 @@ bool DrawBatch::DrawOwn() {
             return false;
         }
     }
-    if (!BeginScreen()) return false;
     RasterClip clip{0, 0, 1 << 30, 1 << 30};
     if (SDL_RenderIsClipEnabled(_renderer)) {
         SDL_Rect rect{};
@@ -164,6 +181,27 @@ bool DrawBatch::DrawOwn() {
         clip = {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
     }
     const int indexCount = static_cast<int>(_indices.size());
+    if (!_rasterTargets.empty()) {
+        RasterPixels source;
+        if (_texture) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_QueryTexture(_texture, nullptr, nullptr, &source.width, &source.height) != 0 ||
+                SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) {
+                return true;  // nothing can be drawn from it; SDL could not either
+            }
+            source.pixels = static_cast<std::uint32_t*>(pixels);
+            source.pitch = pitch / 4;
+        }
+        const RasterPixels& target = _rasterTargets.back();
+        _layerRaster.Draw(target, clip, _texture ? &source : nullptr, _vertices.data(), _indices.data(), indexCount,
+                          _opaque && !_customBlend);
+        if (_texture) SDL_UnlockTexture(_texture);
+        ++_drawCalls;
+        _triangles += indexCount / 3;
+        return true;
+    }
+    if (!BeginScreen()) return false;
     _screen.Add(_texture, ScreenFrame::SerialOf(_texture), _opaque && !_customBlend, clip, _vertices.data(),
                 static_cast<int>(_vertices.size()), _indices.data(), indexCount);
     ++_drawCalls;

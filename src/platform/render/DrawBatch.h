@@ -56,6 +56,10 @@ public:
     void Flush();
     // Ends the frame: what ScreenFrame recorded is drawn.
     void EndFrame();
+    // On the software renderer, what is drawn until the matching Pop goes into these pixels (an
+    // offscreen layer in memory) instead of the screen, at once. They must outlive the Pop.
+    void PushRasterTarget(const RasterPixels& pixels);
+    void PopRasterTarget();
     // The screen's pixels are not the last frame's (a new surface, a resize).
     void InvalidateScreen() { _screen.Invalidate(); }
     // Pixels drawn again by the last frame on the software renderer's screen.
@@ -98,6 +102,8 @@ private:
     float _scale = 1.0f;
     SoftwareTriangles _guard;
     ScreenFrame _screen;
+    std::vector<RasterPixels> _rasterTargets;
+    SoftwareRaster _layerRaster;
     SDL_Surface* _drawnInto = nullptr;
     SDL_Texture* _texture = nullptr;
     bool _opaque = false;

@@ -21,6 +21,8 @@ constexpr int SIZE_STEP = 128;
 struct Picture {
     SDL_Texture* target = nullptr;
     SDL_Texture* straight = nullptr;  // the picture with its colours divided by their coverage
+    // On the software renderer the raster draws the layer here instead of into `target`.
+    std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
 };
@@ -58,6 +60,62 @@ void Free(Picture& p) {
     if (p.target) DestroyCardTexture(p.target);
     if (p.straight) DestroyCardTexture(p.straight);
     p = Picture{};
+}
+
+// Whether layers are drawn by the engine's own raster into memory (the software renderer).
+bool InMemory(const DrawBatch& batch) { return batch.isSoftware() && DrawBatch::usesOwnRaster(); }
+
+// A picture in memory of at least width x height pixels, cleared where it will be used.
+Picture* MemoryPictureFor(State& s, std::size_t depth, int width, int height) {
+    if (s.pictures.size() <= depth) s.pictures.resize(depth + 1);
+    Picture& p = s.pictures[depth];
+    if (p.target || p.width < width || p.height < height) {
+        const int limit = TextureCache::Get().maxTextureSize();
+        const int w = std::min(limit, std::max(p.width, (width + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
+        const int h = std::min(limit, std::max(p.height, (height + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
+        Free(p);
+        p.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+        p.width = w;
+        p.height = h;
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = p.pixels.data() + static_cast<std::ptrdiff_t>(y) * p.width;
+        std::fill(row, row + width, 0u);
+    }
+    return &p;
+}
+
+// The colour the raster left in memory, divided by its coverage, into the streaming picture.
+bool StraightenFromMemory(SDL_Renderer* renderer, Picture& p, int width, int height) {
+    if (p.straight) ScreenFrame::TextureChanging(p.straight);
+    if (!p.straight) {
+        p.straight = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width,
+                                       p.height);
+        if (!p.straight) return false;
+    }
+    const SDL_Rect rect{0, 0, width, height};
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(p.straight, &rect, &memory, &pitch) != 0) return false;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* from = p.pixels.data() + static_cast<std::ptrdiff_t>(y) * p.width;
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t px = from[x];
+            const std::uint32_t a = px >> 24;
+            if (a == 255 || a == 0) {
+                row[x] = px;
+                continue;
+            }
+            const auto channel = [&](int shift) {
+                const std::uint32_t c = (px >> shift) & 0xFFu;
+                return std::min<std::uint32_t>(255u, (c * 255u + a / 2) / a) << shift;
+            };
+            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    SDL_UnlockTexture(p.straight);
+    return true;
 }
 
 // A picture of at least width x height pixels, or null (logged once) when none can be made.
@@ -173,6 +231,13 @@ OpacityLayer::Mode OpacityLayer::Begin(DrawBatch& batch, const Rect& pixelBounds
     const int height = std::clamp(static_cast<int>(std::ceil(region.height * scale)), 1, cache.maxTextureSize());
 
     batch.Flush();
+    if (InMemory(batch)) {
+        Picture* picture = MemoryPictureFor(s, s.open.size(), width, height);
+        s.open.push_back(Open{s.open.size(), nullptr, batch.targetOrigin(), batch.targetScale(), region, width, height});
+        batch.PushRasterTarget({picture->pixels.data(), picture->width, picture->width, picture->height});
+        batch.SetTargetMapping(region.min(), scale);
+        return Mode::Layered;
+    }
     Picture* picture = PictureFor(s, renderer, s.open.size(), width, height);
     if (!picture) return Mode::Direct;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -199,16 +264,23 @@ void OpacityLayer::End(DrawBatch& batch, float opacity) {
     s.open.pop_back();
     SDL_Renderer* renderer = batch.renderer();
     Picture& p = s.pictures[layer.picture];
-    if (s.premultiplied < 0) s.premultiplied = SDL_SetTextureBlendMode(p.target, PremultipliedBlend()) == 0 ? 1 : 0;
-    SDL_Texture* source = p.target;
-    if (!s.premultiplied) source = Straighten(renderer, p, layer.width, layer.height) ? p.straight : nullptr;
-    SDL_SetRenderTarget(renderer, layer.previousTarget);
+    SDL_Texture* source = nullptr;
+    bool premultiplied = false;
+    if (!p.target) {
+        batch.PopRasterTarget();
+        source = StraightenFromMemory(renderer, p, layer.width, layer.height) ? p.straight : nullptr;
+    } else {
+        if (s.premultiplied < 0) s.premultiplied = SDL_SetTextureBlendMode(p.target, PremultipliedBlend()) == 0 ? 1 : 0;
+        premultiplied = s.premultiplied == 1;
+        source = premultiplied ? p.target : Straighten(renderer, p, layer.width, layer.height) ? p.straight : nullptr;
+        SDL_SetRenderTarget(renderer, layer.previousTarget);
+    }
     batch.SetTargetMapping(layer.previousOrigin, layer.previousScale);
     if (!source || !(opacity > 0.0f)) return;
 
     const Uint8 a = static_cast<Uint8>(Clamp01(opacity) * 255.0f + 0.5f);
     // Premultiplied colour fades by scaling all four channels.
-    const SDL_Color tint = s.premultiplied ? SDL_Color{a, a, a, a} : SDL_Color{255, 255, 255, a};
+    const SDL_Color tint = premultiplied ? SDL_Color{a, a, a, a} : SDL_Color{255, 255, 255, a};
     const float u = static_cast<float>(layer.width) / static_cast<float>(p.width);
     const float v = static_cast<float>(layer.height) / static_cast<float>(p.height);
     const Rect& r = layer.region;
@@ -216,7 +288,7 @@ void OpacityLayer::End(DrawBatch& batch, float opacity) {
                                 {{r.xMax(), r.y}, tint, {u, 0.0f}},
                                 {{r.xMax(), r.yMax()}, tint, {u, v}},
                                 {{r.x, r.yMax()}, tint, {0.0f, v}}};
-    batch.DrawQuad(source, quad, s.premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+    batch.DrawQuad(source, quad, premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
 }
 
 void OpacityLayer::Release() {
