@@ -86,8 +86,8 @@ public:
     // Forgets what was learnt about files (their sizes, which failed, so they are logged again).
     void ForgetFiles();
 
-    // Small devices share a few hundred megabytes between every app; a scene's art that is on
-    // screen stays well below this.
+    // Small devices share a few hundred megabytes between every app; the station's art at a
+    // phone's 2340x1080 takes about two thirds of this.
     static constexpr std::size_t DEFAULT_MEMORY_BUDGET = std::size_t{256} << 20;
     // Game seconds a texture must have gone undrawn before the budget lets it go: a room swiped
     // past or a panel closed a moment ago is likely to be shown again.
