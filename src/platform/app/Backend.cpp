@@ -6,6 +6,7 @@
 #include "platform/app/WindowBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,8 @@ void Backend::PollEvents() {
             else HandleLifecycle(event.type);
         } else if (event.type == SDL_QUIT) {
             RequestQuit();
+        } else if (event.type == SDL_APP_LOWMEMORY) {
+            TextureCache::Get().ReleaseUndrawn();
         } else if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !_focusLost) {
                 onFocusChanged.Raise(false);

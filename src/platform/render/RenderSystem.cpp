@@ -264,6 +264,7 @@ void RenderSystem::RenderFrame() {
     _stats.triangles = _batch.triangles();
     --_passDepth;
     SharpArt::ReleaseUnseen(_frameIndex);
+    TextureCache::Get().EndFrame();
     CompactDrawables();
     if (!_pendingCapture.empty()) Capture();
     SDL_RenderPresent(_renderer);

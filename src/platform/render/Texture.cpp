@@ -100,12 +100,18 @@ bool Texture::IsOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
-SDL_Texture* Texture::Realize() { return TextureCache::Get().Realize(*this); }
+SDL_Texture* Texture::Realize() {
+    TextureCache& cache = TextureCache::Get();
+    SDL_Texture* sdl = cache.Realize(*this);
+    cache.CountRealized(*this);
+    return sdl;
+}
 
 void Texture::Release() {
     if (_sdl && _ownsSdl) DestroyCardTexture(_sdl);
     _sdl = nullptr;
     _ownsSdl = false;
+    if (_realizedBytes > 0) TextureCache::Get().CountReleased(*this);
 }
 
 }  // namespace engine

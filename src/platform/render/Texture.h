@@ -3,6 +3,8 @@
 // (an SVG document's own units); the picture holds `rasterScale` pixels per art unit, so
 // sprites keep their size in the world whatever resolution the art was drawn at.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,7 +43,9 @@ public:
     bool isOpaque() const { return _opaque; }
 
     // The card's texture; made on first use once a renderer is attached (null without one).
+    // Renderers call it as they draw, which is how the cache knows what was drawn when.
     SDL_Texture* Get() {
+        _drawnFrame = _frame;
         if (_sdl) return _sdl;
         return Realize();
     }
@@ -74,6 +78,11 @@ private:
     bool _opaque = false;
     SDL_Surface* _surface = nullptr;  // the source of a surface texture
     std::size_t _liveIndex = 0;
+    // Memory bookkeeping (TextureCache::SetMemoryBudget): the pass that last drew it, and the
+    // bytes it adds to the cache's total while it holds a card texture of its own.
+    std::int64_t _drawnFrame = -1;
+    std::size_t _realizedBytes = 0;
+    static inline std::int64_t _frame = 0;  // the pass being drawn, counted by the cache
 };
 
 }  // namespace engine

@@ -7,8 +7,15 @@
 // art unit covers as many pixels as the screen shows, for the zoom reference (an orthographic
 // size; the main camera's by default). Scales step in half octaves so that small changes of
 // window size share textures; a change of an octave or more re-rasterises the live ones.
+//
+// Memory: a texture holds card memory from its first draw while any handle holds it. Over the
+// memory budget, the ones nothing has drawn for a while are let go, least recently drawn first,
+// and made again (the same picture) when next drawn; the system's low-memory signal lets go of
+// everything the last frame did not draw.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -79,6 +86,24 @@ public:
     // Forgets what was learnt about files (their sizes, which failed, so they are logged again).
     void ForgetFiles();
 
+    // Small devices share a few hundred megabytes between every app; the station's art at a
+    // phone's 2340x1080 takes about two thirds of this.
+    static constexpr std::size_t DEFAULT_MEMORY_BUDGET = std::size_t{256} << 20;
+    // Game seconds a texture must have gone undrawn before the budget lets it go: a room swiped
+    // past or a panel closed a moment ago is likely to be shown again.
+    static constexpr float IDLE_SECONDS = 4.0f;
+    // Bytes of card memory the realized textures may take before idle ones are let go; 0 = no
+    // limit. Checked at the end of each render pass.
+    void SetMemoryBudget(std::size_t bytes);
+    std::size_t memoryBudget() const { return _memoryBudget; }
+    // Pixels x 4 bytes of every texture that holds a card texture of its own (not the placeholder).
+    std::size_t realizedBytes() const { return _realizedBytes; }
+    // Called by the render system at the end of every pass.
+    void EndFrame();
+    // The system is short of memory: lets go of every texture the last pass did not draw, with one
+    // log line.
+    void ReleaseUndrawn();
+
     ~TextureCache();
 
 private:
@@ -98,6 +123,23 @@ private:
     // Lowers `scale` so that the art fits the largest texture; true when it had to.
     bool ClampToMaximum(Vector2 artSize, float& scale) const;
 
+    // Memory bookkeeping (TextureCacheMemory.cpp).
+    struct FrameTime {
+        std::int64_t frame;
+        float time;
+    };
+    // Enough, a quarter of the idle time apart, to look back twice the idle time.
+    static constexpr std::size_t FRAME_TIMES = 8;
+    void CountRealized(Texture& texture);
+    void CountReleased(Texture& texture);
+    void NoteFrameTime(std::int64_t frame, float time);
+    // The newest pass that ended IDLE_SECONDS or more ago, and never the current or the last one
+    // (-1: none yet).
+    std::int64_t IdleHorizon(std::int64_t current, float time) const;
+    // Lets go of the textures last drawn in pass `horizon` or earlier, oldest first, until the
+    // total is at most `target` bytes; the count let go.
+    std::size_t ReleaseIdle(std::int64_t horizon, std::size_t target);
+
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _placeholder = nullptr;
     int _maxTextureSize = DEFAULT_MAX_TEXTURE_SIZE;
@@ -109,6 +151,17 @@ private:
     std::vector<std::string> _reducedPaths;  // logged once for being larger than a texture
     std::string* _failureSink = nullptr;
     std::unordered_map<std::string, Vector2> _artSizes;
+
+    std::size_t _memoryBudget = DEFAULT_MEMORY_BUDGET;
+    std::size_t _realizedBytes = 0;
+    std::array<FrameTime, FRAME_TIMES> _frameTimes{};
+    std::size_t _frameTimeCount = 0;
+    std::size_t _newestFrameTime = 0;
+    // What the last look over the budget saw: nothing new can be let go until one of them moves
+    // (or the budget does).
+    std::size_t _checkedBytes = SIZE_MAX;
+    std::int64_t _checkedHorizon = -1;
+    std::vector<Texture*> _releaseOrder;  // kept, so that looking costs no allocation
 };
 
 }  // namespace engine
