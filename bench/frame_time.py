@@ -6,7 +6,8 @@
 For each build folder (holding `kelvaro` and `kelvaro_viewer`) and each scene below, the game runs
 headless twice on a fresh store: for a short and for a long number of frames. The difference of the
 two runs' CPU time (user + system), divided by the difference in frames, is one frame's cost with
-the start and the loading taken out. Reported: the median over the runs, in milliseconds.
+the start and the loading taken out. The home screen is reached as a player reaches it, through the
+intro, and then left alone. Reported: the median over the runs, in milliseconds.
 """
 import argparse
 import os
@@ -14,11 +15,13 @@ import statistics
 import subprocess
 import tempfile
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
 SHORT, LONG = 240, 840
 
 # name: (binary, arguments)
 SCENES = {
-    "home 1280x720": ("kelvaro", ["--size", "1280x720", "--scene", "04_Home"]),
+    "home 1280x720": ("kelvaro", ["--size", "1280x720", "--script", os.path.join(HERE, "scripts", "at-home.txt")]),
     "demo 1280x720": ("kelvaro_viewer", ["--size", "1280x720", "--scene", "Demo"]),
     "animation sheet 1920x1080": ("kelvaro_viewer", ["--size", "1920x1080", "--scene", "AnimationSheet"]),
 }

@@ -152,7 +152,7 @@ void Fill(Word* d, int n, Word color, bool opaque) {
 }
 
 // A span across a texture plane, one step of (du, dv) texels per pixel.
-void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, float dv, int n, bool opaque,
+void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, float dv, int skip, int n, bool opaque,
                const Tint& tint) {
     const int tw = tex.width, th = tex.height;
     // 16.16 fixed point: exact enough over any span (textures are at most 8192 texels), and a
@@ -161,18 +161,24 @@ void PaintSpan(Word* d, const RasterPixels& tex, float u, float v, float du, flo
     const auto fixed = [](float value, float limit) {
         return static_cast<std::int32_t>(std::clamp(value, -limit, limit) * 65536.0f);
     };
-    std::int32_t fu = fixed(u, 16384.0f), fv = fixed(v, 16384.0f);
-    const std::int32_t fdu = fixed(du, 8192.0f), fdv = fixed(dv, 8192.0f);
+    std::uint32_t fu = static_cast<std::uint32_t>(fixed(u, 16384.0f));
+    std::uint32_t fv = static_cast<std::uint32_t>(fixed(v, 16384.0f));
+    const std::uint32_t fdu = static_cast<std::uint32_t>(fixed(du, 8192.0f));
+    const std::uint32_t fdv = static_cast<std::uint32_t>(fixed(dv, 8192.0f));
+    // (u, v) is the span's first pixel before the clip; the pixels clipped away are stepped over
+    // exactly, so a pixel's texel does not depend on where the clip starts the span.
+    fu += static_cast<std::uint32_t>(skip) * fdu;
+    fv += static_cast<std::uint32_t>(skip) * fdv;
     Word gathered[GATHER];
     for (int start = 0; start < n; start += GATHER) {
         const int count = std::min(GATHER, n - start);
         for (int i = 0; i < count; ++i) {
-            int x = fu >> 16, y = fv >> 16;
+            int x = static_cast<std::int32_t>(fu) >> 16, y = static_cast<std::int32_t>(fv) >> 16;
             x = x < 0 ? 0 : x >= tw ? tw - 1 : x;
             y = y < 0 ? 0 : y >= th ? th - 1 : y;
             gathered[i] = tex.pixels[static_cast<std::ptrdiff_t>(y) * tex.pitch + x];
-            fu = static_cast<std::int32_t>(static_cast<std::uint32_t>(fu) + static_cast<std::uint32_t>(fdu));
-            fv = static_cast<std::int32_t>(static_cast<std::uint32_t>(fv) + static_cast<std::uint32_t>(fdv));
+            fu += fdu;
+            fv += fdv;
         }
         Put(d + start, gathered, count, opaque, tint);
     }
@@ -185,23 +191,36 @@ struct Shade {
 };
 
 // A span whose tint changes from pixel to pixel (corners of different colours); `tex` may be null.
-// The channels step in 16.16 fixed point.
-void PaintShadedSpan(Word* d, const RasterPixels* tex, float u, float v, float du, float dv, const Shade& shade, int n,
-                     bool opaque) {
+// The channels step in 16.16 fixed point; as in PaintSpan the values are the span's before the
+// clip, and `skip` pixels are stepped over exactly.
+void PaintShadedSpan(Word* d, const RasterPixels* tex, float u, float v, float du, float dv, const Shade& shade,
+                     int skip, int n, bool opaque) {
     constexpr float ONE = 65536.0f;
-    static constexpr int MAX = 255 * 65536 + 32767;
-    int value[4], step[4];
+    static constexpr std::int64_t MAX = 255 * 65536 + 32767;
+    std::int64_t value[4], step[4];
     for (int k = 0; k < 4; ++k) {
-        value[k] = static_cast<int>(std::clamp(shade.value[k] * ONE + 32768.0f, -1.0e9f, 1.0e9f));
-        step[k] = static_cast<int>(std::clamp(shade.step[k] * ONE, -1.0e7f, 1.0e7f));
+        step[k] = static_cast<std::int64_t>(std::clamp(shade.step[k] * ONE, -1.0e7f, 1.0e7f));
+        value[k] = static_cast<std::int64_t>(std::clamp(shade.value[k] * ONE + 32768.0f, -1.0e9f, 1.0e9f)) +
+                   step[k] * skip;
     }
-    const auto channel = [](int fixed) { return static_cast<Word>(std::clamp(fixed, 0, MAX) >> 16); };
+    const auto channel = [](std::int64_t fixed) { return static_cast<Word>(std::clamp<std::int64_t>(fixed, 0, MAX) >> 16); };
+    const auto fixedUV = [](float value, float limit) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::clamp(value, -limit, limit) * 65536.0f));
+    };
+    const std::uint32_t fdu = fixedUV(du, 8192.0f), fdv = fixedUV(dv, 8192.0f);
+    std::uint32_t fu = fixedUV(u, 16384.0f) + static_cast<std::uint32_t>(skip) * fdu;
+    std::uint32_t fv = fixedUV(v, 16384.0f) + static_cast<std::uint32_t>(skip) * fdv;
 #if defined(__SSE2__)
-    if (!tex) {
+    const auto fits = [&](int k) {
+        const std::int64_t end = value[k] + step[k] * n;
+        return std::max(std::abs(value[k]), std::abs(end)) < (std::int64_t{1} << 30);
+    };
+    if (!tex && fits(0) && fits(1) && fits(2) && fits(3)) {
         // The four channels side by side in one register, in the word's byte order; packing with
         // saturation clamps them to 0-255.
-        __m128i at = _mm_set_epi32(value[3], value[0], value[1], value[2]);
-        const __m128i by = _mm_set_epi32(step[3], step[0], step[1], step[2]);
+        const auto lane = [](std::int64_t x) { return static_cast<int>(x); };
+        __m128i at = _mm_set_epi32(lane(value[3]), lane(value[0]), lane(value[1]), lane(value[2]));
+        const __m128i by = _mm_set_epi32(lane(step[3]), lane(step[0]), lane(step[1]), lane(step[2]));
         Word colors[GATHER];
         for (int start = 0; start < n; start += GATHER) {
             const int count = std::min(GATHER, n - start);
@@ -216,15 +235,17 @@ void PaintShadedSpan(Word* d, const RasterPixels* tex, float u, float v, float d
         return;
     }
 #endif
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
+    for (int i = 0; i < n; ++i) {
         const Word r = channel(value[0]), g = channel(value[1]), b = channel(value[2]), a = channel(value[3]);
         for (int k = 0; k < 4; ++k) value[k] += step[k];
         Word s;
         if (tex) {
-            int x = static_cast<int>(u), y = static_cast<int>(v);
+            int x = static_cast<std::int32_t>(fu) >> 16, y = static_cast<std::int32_t>(fv) >> 16;
             x = x < 0 ? 0 : x >= tex->width ? tex->width - 1 : x;
             y = y < 0 ? 0 : y >= tex->height ? tex->height - 1 : y;
             s = Modulate(tex->pixels[static_cast<std::ptrdiff_t>(y) * tex->pitch + x], Tint{r, g, b, a, false});
+            fu += fdu;
+            fv += fdv;
         } else {
             s = (a << 24) | (r << 16) | (g << 8) | b;
         }
@@ -422,12 +443,15 @@ void SoftwareRaster::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
         }
         if (found < 2) continue;
         const float left = std::min(crossings[0], crossings[1]), right = std::max(crossings[0], crossings[1]);
-        const int px0 = std::max(_clip.x0, FirstCentreAt(left));
+        const int start = FirstCentreAt(left);
+        const int px0 = std::max(_clip.x0, start);
         const int px1 = std::min(_clip.x1, FirstCentreAt(right));
         if (px0 >= px1) continue;
         Word* d = targetRow + px0;
         const int n = px1 - px0;
-        const float cx = static_cast<float>(px0) + 0.5f;
+        // Values at the span's own first pixel, whatever the clip: see PaintSpan.
+        const int skip = px0 - start;
+        const float cx = static_cast<float>(start) + 0.5f;
         if (shaded) {
             Shade shade{};
             for (int k = 0; k < 4; ++k) {
@@ -436,7 +460,7 @@ void SoftwareRaster::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
             }
             const float u = ua + (cx - pa.x) * dudx + (cy - pa.y) * dudy;
             const float v = va + (cx - pa.x) * dvdx + (cy - pa.y) * dvdy;
-            PaintShadedSpan(d, _texture, u, v, dudx, dvdx, shade, n, _opaque);
+            PaintShadedSpan(d, _texture, u, v, dudx, dvdx, shade, skip, n, _opaque);
             continue;
         }
         if (!_texture) {
@@ -445,7 +469,7 @@ void SoftwareRaster::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
         }
         const float u = ua + (cx - pa.x) * dudx + (cy - pa.y) * dudy;
         const float v = va + (cx - pa.x) * dvdx + (cy - pa.y) * dvdy;
-        PaintSpan(d, *_texture, u, v, dudx, dvdx, n, _opaque, tint);
+        PaintSpan(d, *_texture, u, v, dudx, dvdx, skip, n, _opaque, tint);
     }
 }
 

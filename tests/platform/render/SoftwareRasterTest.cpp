@@ -232,6 +232,35 @@ TEST(SoftwareRasterTest, BadTrianglesDrawNothing) {
     EXPECT_GT(drawn, 0);
 }
 
+// A frame redrawn in clipped parts must be the frame drawn whole: no texel or colour may depend on
+// where a clip starts a row.
+TEST(SoftwareRasterTest, DrawingInClippedPiecesGivesTheWholePicture) {
+    Picture texture(37, 23);
+    std::uint32_t seed = 99u;
+    for (Word& w : texture.words) w = (seed = seed * 1664525u + 1013904223u) | 0x40000000u;
+    RasterPixels source = texture.pixels();
+    // A turned, stretched picture, a shaded triangle reaching off the target and an upright one.
+    const std::vector<SDL_Vertex> v{
+        V(13.3f, 4.1f, 0, 0), V(91.7f, 21.9f, 1, 0), V(70.2f, 88.6f, 1, 1), V(-8.4f, 63.0f, 0, 1),
+        V(-30.0f, 10.0f, 0.1f, 0.2f, {255, 0, 0, 200}), V(60.0f, -20.0f, 0.9f, 0.1f, {0, 255, 0, 90}),
+        V(40.0f, 95.0f, 0.5f, 0.9f, {0, 0, 255, 255}),
+        V(5.5f, 70.5f, 0, 0), V(52.5f, 70.5f, 1, 0), V(52.5f, 95.5f, 1, 1), V(5.5f, 95.5f, 0, 1)};
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 7, 9, 10};
+    for (bool opaque : {false, true}) {
+        Picture whole(80, 90, 0xff203040u), pieces(80, 90, 0xff203040u);
+        SoftwareRaster raster;
+        raster.Draw(whole.pixels(), {0, 0, 80, 90}, &source, v.data(), indices.data(), 15, opaque);
+        for (int y0 = 0; y0 < 90; y0 += 17) {
+            for (int x0 = 0; x0 < 80; x0 += 13) {
+                raster.Draw(pieces.pixels(), {x0, y0, x0 + 13, y0 + 17}, &source, v.data(), indices.data(), 15, opaque);
+            }
+        }
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 80; ++x) ASSERT_EQ(pieces.at(x, y), whole.at(x, y)) << x << "," << y << " opaque " << opaque;
+        }
+    }
+}
+
 TEST(SoftwareRasterTest, CornersOfDifferentColoursBlendAcrossTheTriangle) {
     const SDL_Vertex v[] = {V(0, 0, 0, 0, {255, 0, 0, 255}), V(60, 0, 0, 0, {0, 255, 0, 255}),
                             V(0, 60, 0, 0, {0, 0, 255, 255})};
