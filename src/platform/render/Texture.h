@@ -72,6 +72,7 @@ private:
     bool _ownsSdl = false;
     bool _placeholder = false;
     bool _opaque = false;
+    bool _stretchedToPixels = false;  // drawn at exactly its pixel size, whatever the art's proportions
     SDL_Surface* _surface = nullptr;  // the source of a surface texture
     std::size_t _liveIndex = 0;
 };
