@@ -27,7 +27,9 @@ bool ExactArt::Upright(const Matrix2D& m, Vector2 size) {
 void ExactArt::Snap(Vector2& a, Vector2& b, int width, int height) {
     const auto snap = [](float& p, float& q, int length) {
         const float extent = static_cast<float>(length);
-        const float low = std::round((p + q - extent) * 0.5f);
+        // The first pixel whose centre the centred edge reaches, as the raster picks them: a
+        // picture already of whole pixels covers the very pixels it covered before.
+        const float low = std::ceil((p + q - extent) * 0.5f - 0.5f);
         if (p <= q) {
             p = low;
             q = low + extent;
