@@ -76,9 +76,10 @@ const Sprite* ExactArt::Shown(const SpriteHandle& sprite, const SpriteHandle& us
         return _exact.get();
     }
     if (usual && fits(usual)) {
-        // Already that size: no picture of its own.
+        // Already that size: no picture of its own, but held (and let go) all the same.
         _exact = usual;
         _drawnFrame = frame;
+        SharpArt::Held(owner, *this);
         return _exact.get();
     }
     if ((width == _refusedWidth && height == _refusedHeight) || !SharpArt::HasBudget()) return nullptr;

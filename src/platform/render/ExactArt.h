@@ -53,6 +53,7 @@ public:
     void Release() { _exact.reset(); }
 
 private:
+    friend class SharpArt;
     bool For(const SpriteHandle& sprite) const {
         return !_for.owner_before(sprite) && !sprite.owner_before(_for) && !_for.expired();
     }
@@ -68,6 +69,7 @@ private:
     // again every frame.
     int _refusedWidth = 0, _refusedHeight = 0;
     std::int64_t _drawnFrame = -1;
+    bool _listed = false;  // among SharpArt's holders
 };
 
 }  // namespace engine

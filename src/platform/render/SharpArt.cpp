@@ -84,9 +84,8 @@ void SharpArt::Held(Renderer& renderer) {
 }
 
 void SharpArt::Held(Component& owner, ExactArt& art) {
-    for (const ExactHolder& held : ExactHolders()) {
-        if (held.art == &art) return;
-    }
+    if (art._listed) return;
+    art._listed = true;
     ExactHolders().push_back({Ref<Component>(&owner), &art});
 }
 
@@ -109,7 +108,10 @@ void SharpArt::ReleaseUnseen(std::int64_t frame) {
             ++i;
             continue;
         }
-        if (alive) exact[i].art->Release();
+        if (alive) {
+            exact[i].art->Release();
+            exact[i].art->_listed = false;
+        }
         exact[i] = exact.back();
         exact.pop_back();
     }
