@@ -48,6 +48,7 @@ const Sprite* ExactArt::Shown(const SpriteHandle& sprite, const SpriteHandle& us
         // Another picture: its size has yet to stand still (a flip-book never does).
         _for = sprite;
         _exact.reset();
+        _pixels = {-1.0f, -1.0f};
         _steadyFrames = 0;
         _refusedWidth = _refusedHeight = 0;
         const Texture& art = *sprite->texture();
@@ -56,33 +57,46 @@ const Sprite* ExactArt::Shown(const SpriteHandle& sprite, const SpriteHandle& us
                     region.width == art.artSize().x && region.height == art.artSize().y;
     }
     if (!_wholeArt) return nullptr;
-    if (std::fabs(pixels.x - _pixels.x) > STEADY_TOLERANCE_PIXELS ||
-        std::fabs(pixels.y - _pixels.y) > STEADY_TOLERANCE_PIXELS) {
-        _pixels = pixels;
-        _steadyFrames = 0;
-        return nullptr;
-    }
-    if (_steadyFrames < SharpArt::STEADY_FRAMES && ++_steadyFrames < SharpArt::STEADY_FRAMES) return nullptr;
+    const std::int64_t frame = RenderSystem::Get().frameIndex();
+    // Drawn, if not from its exact picture: kept through a pulse that ends at the same size.
+    if (_exact) _drawnFrame = frame;
     const int width = static_cast<int>(std::lround(pixels.x));
     const int height = static_cast<int>(std::lround(pixels.y));
+    const bool firstSight = _pixels.x < 0.0f;
+    const bool resized = std::fabs(pixels.x - _pixels.x) > STEADY_TOLERANCE_PIXELS ||
+                         std::fabs(pixels.y - _pixels.y) > STEADY_TOLERANCE_PIXELS;
+    if (resized) {
+        _pixels = pixels;
+        _steadyFrames = 0;
+    } else if (_steadyFrames < SharpArt::STEADY_FRAMES) {
+        ++_steadyFrames;
+    }
+    // While the usual texture has not been drawn (a picture seen for the first time, or again after
+    // a while), the exact one is made at once in its place: it costs what drawing that texture
+    // would, and the texture is not drawn at all. Not while the size moves, or every step would.
+    const Texture& usualTexture = *usual->texture();
+    const bool inPlace = (firstSight || !resized) && !usualTexture.isRealized() && !usualTexture.isPlaceholder() &&
+                         !(usualTexture.pixelWidth() == width && usualTexture.pixelHeight() == height);
     if (width < 1 || height < 1) return nullptr;
-    const std::int64_t frame = RenderSystem::Get().frameIndex();
     const auto fits = [&](const SpriteHandle& s) {
         const Texture& t = *s->texture();
         return t.isRealized() && !t.isPlaceholder() && t.pixelWidth() == width && t.pixelHeight() == height;
     };
+    // A picture at hand costs nothing: drawn whether the size stands still or not.
     if (_exact && fits(_exact)) {
         _drawnFrame = frame;
         return _exact.get();
     }
-    if (usual && fits(usual)) {
+    if (fits(usual)) {
         // Already that size: no picture of its own, but held (and let go) all the same.
         _exact = usual;
         _drawnFrame = frame;
         SharpArt::Held(owner, *this);
         return _exact.get();
     }
-    if ((width == _refusedWidth && height == _refusedHeight) || !SharpArt::HasBudget()) return nullptr;
+    // A new one waits until the size has stood still, and for time left in this frame's budget.
+    if (!inPlace && (_steadyFrames < SharpArt::STEADY_FRAMES || !SharpArt::HasBudget())) return nullptr;
+    if (width == _refusedWidth && height == _refusedHeight) return nullptr;
     const std::uint64_t start = SDL_GetPerformanceCounter();
     TextureHandle texture = TextureCache::Get().LoadAtPixelSize(sprite->texture()->path(), width, height);
     // Drawn now, so that this frame's budget sees what it costs.

@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(ExactSprite, AnUprightSpriteWhoseSizeStandsStillIsDrawnFromArtOfExactlyThatSize) {
+TEST_F(ExactSprite, AnUprightSpriteIsDrawnFromArtOfExactlyItsSizeAndItsUsualTextureIsNeverDrawn) {
     const auto pixel = [this](int x, int y) { return Pixel(x, y); };
     struct Case {
         const char* what;
@@ -82,12 +82,10 @@ TEST_F(ExactSprite, AnUprightSpriteWhoseSizeStandsStillIsDrawnFromArtOfExactlyTh
         SpriteRenderer* r = Quarters();
         r->flipX = c.flipX;
         r->transform()->SetLocalRotation(c.rotation);
-        for (int i = 0; i < SharpArt::STEADY_FRAMES; ++i) {
-            Frame();
-            EXPECT_TRUE(DrawsAHalfOctavePicture(r)) << c.what << ": not before its size has stood still";
-        }
-        for (int i = 0; i < 2; ++i) Frame();
+        // Seen for the first time, with nothing drawn yet: made at once, in place of the usual one.
+        Frame();
         if (!c.exact) {
+            for (int i = 0; i < 5; ++i) Frame();
             EXPECT_TRUE(DrawsAHalfOctavePicture(r)) << c.what;
             continue;
         }
@@ -96,20 +94,27 @@ TEST_F(ExactSprite, AnUprightSpriteWhoseSizeStandsStillIsDrawnFromArtOfExactlyTh
         EXPECT_EQ(drawn.pixelHeight(), 70) << c.what;
         EXPECT_EQ(drawn.path(), r->sprite()->texture()->path()) << c.what;
         EXPECT_EQ(r->sprite()->texture()->pixelWidth(), 100) << c.what << ": the scene's sprite is left as it was";
+        EXPECT_FALSE(r->sprite()->texture()->isRealized()) << c.what << ": nor is its texture drawn";
         ExpectQuarters(pixel, 200, 100, c.topLeft, c.topRight, c.bottomLeft, c.bottomRight, c.what);
     }
 }
 
-TEST_F(ExactSprite, ASizeThatChangesEveryFrameKeepsTheUsualPictureUntilItStandsStill) {
+TEST_F(ExactSprite, ASizeThatChangesEveryFrameKeepsTheUsualPictureUntilItHasStoodStill) {
     MakeCamera(1.0f);
     SpriteRenderer* r = Quarters();
-    for (int i = 0; i < 12; ++i) {
+    Frame();
+    for (int i = 1; i <= 12; ++i) {
         r->transform()->SetLocalScale({0.3f + 0.01f * static_cast<float>(i), 0.7f, 1.0f});  // a pulse
         Frame();
         EXPECT_TRUE(DrawsAHalfOctavePicture(r)) << "frame " << i;
     }
-    for (int i = 0; i <= SharpArt::STEADY_FRAMES; ++i) Frame();
-    EXPECT_EQ(r->shownSprite()->texture()->pixelWidth(), 41);
+    // The last size has now been seen once; the picture waits until it has stood still.
+    for (int i = 1; i < SharpArt::STEADY_FRAMES; ++i) {
+        Frame();
+        EXPECT_TRUE(DrawsAHalfOctavePicture(r)) << "still frame " << i;
+    }
+    Frame();
+    EXPECT_EQ(r->shownSprite()->texture()->pixelWidth(), 42);
     EXPECT_EQ(r->shownSprite()->texture()->pixelHeight(), 70);
 }
 
@@ -150,12 +155,9 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-TEST_F(ExactImage, ImagesDrawArtForTheirCanvasScaleThenArtOfExactlyTheirSize) {
+TEST_F(ExactImage, ImagesAreDrawnFromArtOfExactlyTheirSize) {
     Image* image = Quarters();
     Frame();
-    EXPECT_FLOAT_EQ(image->shownSprite()->texture()->rasterScale(), 0.5f) << "the canvas's scale, whatever the camera's";
-    EXPECT_EQ(image->shownSprite()->texture()->pixelWidth(), 50);
-    for (int i = 0; i < SharpArt::STEADY_FRAMES; ++i) Frame();
     EXPECT_EQ(image->shownSprite()->texture()->pixelWidth(), 30);
     EXPECT_EQ(image->shownSprite()->texture()->pixelHeight(), 70);
     const auto pixel = [this](int x, int y) { return Pixel(x, y); };
@@ -171,6 +173,7 @@ TEST_F(ExactImage, ImagesDrawArtForTheirCanvasScaleThenArtOfExactlyTheirSize) {
     EXPECT_TRUE(ColorNear(Pixel(480, 269), 0, 0, 0, 2));
 }
 
+// Drawn from art for the canvas's scale (half a pixel per art unit), whatever the camera's.
 TEST_F(ExactImage, ImagesAnExactPictureCannotServeKeepTheirCanvasScalePicture) {
     const struct {
         const char* what;
@@ -192,7 +195,9 @@ TEST_F(ExactImage, ImagesAnExactPictureCannotServeKeepTheirCanvasScalePicture) {
         World::Get().Reset();
         canvas = MakeCanvas("Canvas", 0, 1.0f);
         Image* image = Quarters();
-        for (int frame = 0; frame < 12; ++frame) {
+        c.change(*image, 0);
+        Frame();  // the first sight of the growing one is drawn exact
+        for (int frame = 1; frame < 12; ++frame) {
             c.change(*image, frame);
             Frame();
             EXPECT_FLOAT_EQ(image->shownSprite()->texture()->rasterScale(), 0.5f) << c.what << ", frame " << frame;
@@ -202,7 +207,7 @@ TEST_F(ExactImage, ImagesAnExactPictureCannotServeKeepTheirCanvasScalePicture) {
 
 TEST_F(ExactImage, AnExactPictureIsLetGoOnceTheImageIsNoLongerDrawn) {
     Image* image = Quarters();
-    for (int i = 0; i <= SharpArt::STEADY_FRAMES; ++i) Frame();
+    Frame();
     ASSERT_EQ(image->shownSprite()->texture()->pixelWidth(), 30);
     const std::weak_ptr<Texture> exact = image->shownSprite()->texture();
     image->gameObject()->SetActive(false);
