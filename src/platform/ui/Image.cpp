@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/DrawBatch.h"
 #include "platform/render/RenderFieldCodecs.h"
+#include "platform/render/SharpArt.h"
 #include "platform/render/SpriteSlices.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -52,19 +53,40 @@ float Wrap360(float degrees) {
 }  // namespace
 
 const SpriteHandle& Image::ShownSprite() {
-    const float canvasScale = rectTransform()->canvasScale();
-    if (_shownFor == sprite && _shownCanvasScale == canvasScale) return _shown ? _shown : sprite;
+    const RectTransform* rt = rectTransform();
+    const bool sliced = type == Type::Sliced && sprite && sprite->isSliced();
+    if (_shownFor == sprite && _shownStamp == rt->layoutStamp() && _shownSliced == sliced) {
+        return _shown ? _shown : sprite;
+    }
+    if (_shownFor != sprite) _shown.reset();
     _shownFor = sprite;
-    _shownCanvasScale = canvasScale;
-    _shown.reset();
-    if (!sprite) return sprite;
+    _shownStamp = rt->layoutStamp();
+    _shownSliced = sliced;
+    if (!sprite || sprite->texture()->isPlaceholder()) return sprite;
+    const float held = (_shown ? _shown : sprite)->texture()->rasterScale();
+    float wanted = 0.0f;
+    if (sliced) {
+        // The corners keep the sprite's own size: the canvas's scale.
+        const float scale =
+            TextureCache::QuantizeScale(rt->canvasScale() * REFERENCE_PIXELS_PER_UNIT / sprite->pixelsPerUnit());
+        if (std::fabs(held - scale) >= 1e-3f * scale) wanted = scale;
+    } else {
+        // The pixels per art unit the picture covers on its canvas, stepped as SharpArt steps: a
+        // picture drawn for its size on purpose (an item in a box), or one that pulses, keeps its own.
+        const Matrix2D& m = rt->localToPixels();
+        const Rect r = FittedRect();
+        const Vector2 art = sprite->region().size();
+        if (art.x > 0.0f && art.y > 0.0f) {
+            wanted = SharpArt::WantedScale(std::max(std::hypot(m.a, m.b) * r.width / art.x,
+                                                    std::hypot(m.c, m.d) * r.height / art.y),
+                                           held);
+        }
+    }
     const TextureHandle& texture = sprite->texture();
-    const float wanted =
-        TextureCache::QuantizeScale(canvasScale * REFERENCE_PIXELS_PER_UNIT / sprite->pixelsPerUnit());
     // Art the cache did not draw (text, cards) keeps its own picture.
-    if (!texture->isPlaceholder() && std::fabs(texture->rasterScale() - wanted) >= 1e-3f * wanted &&
-        TextureCache::Get().Find(texture->path())) {
-        _shown = Sprite::WithTexture(sprite, TextureCache::Get().LoadAtScale(texture->path(), wanted));
+    if (wanted > 0.0f && TextureCache::Get().Find(texture->path())) {
+        if (std::fabs(texture->rasterScale() - wanted) < 1e-3f * wanted) _shown.reset();
+        else _shown = Sprite::WithTexture(sprite, TextureCache::Get().LoadAtScale(texture->path(), wanted));
     }
     return _shown ? _shown : sprite;
 }

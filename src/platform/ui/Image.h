@@ -5,8 +5,9 @@
 // or as a pie (Radial360) sweeping from an edge's middle around the centre — progress bars,
 // timers, collection rings. A Sliced image draws a sprite with a border as nine slices: the
 // corners at the sprite's own size, the edges and centre stretched to fill the rectangle (panels,
-// pill buttons). Every type draws its art rasterised for the canvas's scale (in half-octave steps,
-// so corners stay crisp); on the software renderer an upright picture of a whole art file whose
+// pill buttons). Every type draws its art rasterised for the canvas, not for the world's camera:
+// for the pixels per art unit it covers there (sliced: the canvas's scale, so corners stay crisp),
+// in half-octave steps; on the software renderer an upright picture of a whole art file whose
 // size stands still is drawn from its art at exactly that size (see ExactArt).
 // Geometry is built once and again only when something changes.
 
@@ -50,8 +51,8 @@ public:
     void SetNativeSize();
 
     void Append(DrawBatch& batch, float alpha) override;
-    // The sprite the last frame drew: `sprite`, on art rasterised for the canvas's scale, or at
-    // exactly the size shown (null without a sprite).
+    // The sprite the last frame drew: `sprite`, on art rasterised for the canvas, or at exactly
+    // the size shown (null without a sprite).
     const SpriteHandle& shownSprite() const;
 
     template <class TypeBuilder>
@@ -82,7 +83,8 @@ private:
     // `exact`: the sprite at exactly the size shown, whose geometry lies on whole pixels.
     void Build(const Sprite* exact);
     void BuildSliced();
-    // The sprite on a texture rasterised for the canvas's scale.
+    // The sprite on a texture rasterised for the pixels it covers on the canvas (sliced: for the
+    // canvas's scale), in half-octave steps.
     const SpriteHandle& ShownSprite();
     // The sprite at exactly the size shown, when it may be drawn so this frame.
     const Sprite* ExactSprite(const DrawBatch& batch);
@@ -95,7 +97,8 @@ private:
     SpriteHandle _shown;
     const Sprite* _drawSprite = nullptr;  // the sprite the built geometry samples (not the exact one)
     SpriteHandle _shownFor;  // the sprite `_shown` was made from (held: an address can be reused)
-    float _shownCanvasScale = 0.0f;
+    std::uint64_t _shownStamp = 0;  // the layout `_shown` was chosen for
+    bool _shownSliced = false;
     ExactArt _exact;
     bool _drewExact = false;
     bool _hasGeometry = false;

@@ -140,7 +140,8 @@ TEST_F(ExactSprite, PicturesOfOneSizeShareATextureThatIsLetGoOnceNotDrawn) {
 }
 
 // 960x540 pixels with the canvas laid out for 1920x1080: half a pixel per canvas unit. An
-// element of 60x140 units in the middle is shown 30x70 pixels about pixel (480, 270).
+// element of 60x140 units in the middle is shown 30x70 pixels about pixel (480, 270). Its sprite is
+// loaded for the world at 25 art units per world unit: 2.83 pixels per art unit.
 class ExactImage : public ui_test::UIFixture {
 protected:
     void SetUp() override {
@@ -149,7 +150,7 @@ protected:
     }
     Image* Quarters() {
         Image* image = MakeImage("Quarters", canvas->transform(), {0.5f, 0.5f}, {60.0f, 140.0f});
-        image->sprite = Sprite::Load(DataPath("quarters.svg"));
+        image->sprite = Sprite::Load(DataPath("quarters.svg"), 25.0f);
         return image;
     }
     Canvas* canvas = nullptr;
@@ -173,23 +174,27 @@ TEST_F(ExactImage, ImagesAreDrawnFromArtOfExactlyTheirSize) {
     EXPECT_TRUE(ColorNear(Pixel(480, 269), 0, 0, 0, 2));
 }
 
-// Drawn from art for the canvas's scale (half a pixel per art unit), whatever the camera's.
-TEST_F(ExactImage, ImagesAnExactPictureCannotServeKeepTheirCanvasScalePicture) {
+// Drawn from art rasterised for the canvas in half-octave steps, whatever the world's camera needs.
+TEST_F(ExactImage, ImagesAnExactPictureCannotServeKeepAHalfOctavePictureForTheCanvas) {
     const struct {
         const char* what;
         std::function<void(Image&, int)> change;
+        float scale;  // pixels per art unit
     } cases[] = {
+        // 0.7 pixels per art unit down the picture: the nearest step, 2^-0.5.
         {"growing every frame", [](Image& i, int frame) {
              i.rectTransform()->SetSizeDelta({60.0f + static_cast<float>(frame), 140.0f});
-         }},
-        {"turned", [](Image& i, int) { i.transform()->SetLocalRotation(20.0f); }},
+         }, 0.7071068f},
+        {"turned", [](Image& i, int) { i.transform()->SetLocalRotation(20.0f); }, 0.7071068f},
+        // The corners keep the sprite's own size: half a pixel per art unit, the canvas's scale.
         {"nine-sliced", [](Image& i, int) {
              i.sprite = Sprite::WithBorder(Sprite::Load(DataPath("quarters.svg")), {10.0f, 10.0f, 10.0f, 10.0f});
              i.type = Image::Type::Sliced;
-         }},
+         }, 0.5f},
+        // A quarter of the art over the same pixels: 1.4 pixels per art unit, the step 2^0.5.
         {"a region of a sheet", [](Image& i, int) {
              i.sprite = Sprite::Create(TextureCache::Get().Load(DataPath("quarters.svg")), {0, 0, 50, 50});
-         }},
+         }, 1.4142135f},
     };
     for (const auto& c : cases) {
         World::Get().Reset();
@@ -200,7 +205,7 @@ TEST_F(ExactImage, ImagesAnExactPictureCannotServeKeepTheirCanvasScalePicture) {
         for (int frame = 1; frame < 12; ++frame) {
             c.change(*image, frame);
             Frame();
-            EXPECT_FLOAT_EQ(image->shownSprite()->texture()->rasterScale(), 0.5f) << c.what << ", frame " << frame;
+            EXPECT_FLOAT_EQ(image->shownSprite()->texture()->rasterScale(), c.scale) << c.what << ", frame " << frame;
         }
     }
 }
