@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/object/Ref.h"
+#include "platform/object/Component.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ExactArt.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 
@@ -33,6 +35,17 @@ std::vector<Ref<Renderer>>& Holders() {
     return holders;
 }
 
+// The art is a member of its owner: it is reached only while the owner is alive.
+struct ExactHolder {
+    Ref<Component> owner;
+    ExactArt* art = nullptr;
+};
+
+std::vector<ExactHolder>& ExactHolders() {
+    static std::vector<ExactHolder> holders;
+    return holders;
+}
+
 }  // namespace
 
 void SharpArt::BeginFrame() { g_spent = 0.0; }
@@ -50,8 +63,10 @@ void SharpArt::NoteCamera(const Camera& camera) {
 
 void SharpArt::ForgetCamera(const Camera& camera) { Zooms().erase(&camera); }
 
+bool SharpArt::HasBudget() { return g_spent < FRAME_BUDGET_SECONDS; }
+
 bool SharpArt::MayRasterise(const Camera* camera) {
-    if (!camera || g_spent >= FRAME_BUDGET_SECONDS) return false;
+    if (!camera || !HasBudget()) return false;
     const auto it = Zooms().find(camera);
     return it != Zooms().end() && it->second.steadyFrames >= STEADY_FRAMES;
 }
@@ -68,6 +83,12 @@ void SharpArt::Held(Renderer& renderer) {
     Holders().emplace_back(&renderer);
 }
 
+void SharpArt::Held(Component& owner, ExactArt& art) {
+    if (art._listed) return;
+    art._listed = true;
+    ExactHolders().push_back({Ref<Component>(&owner), &art});
+}
+
 void SharpArt::ReleaseUnseen(std::int64_t frame) {
     std::vector<Ref<Renderer>>& holders = Holders();
     for (std::size_t i = 0; i < holders.size();) {
@@ -79,6 +100,20 @@ void SharpArt::ReleaseUnseen(std::int64_t frame) {
         if (renderer) renderer->ReleaseSharpArt();
         holders[i] = holders.back();
         holders.pop_back();
+    }
+    std::vector<ExactHolder>& exact = ExactHolders();
+    for (std::size_t i = 0; i < exact.size();) {
+        const bool alive = exact[i].owner.Get() != nullptr;
+        if (alive && exact[i].art->held() && exact[i].art->drawnFrame() + RELEASE_FRAMES > frame) {
+            ++i;
+            continue;
+        }
+        if (alive) {
+            exact[i].art->Release();
+            exact[i].art->_listed = false;
+        }
+        exact[i] = exact.back();
+        exact.pop_back();
     }
 }
 

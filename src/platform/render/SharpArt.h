@@ -11,6 +11,8 @@
 namespace engine {
 
 class Camera;
+class Component;
+class ExactArt;
 class Renderer;
 
 class SharpArt {
@@ -29,6 +31,8 @@ public:
 
     // Whether art drawn through `camera` may be rasterised again now.
     static bool MayRasterise(const Camera* camera);
+    // Whether this frame's budget has time left, for art whose own steadiness is known (ExactArt).
+    static bool HasBudget();
     // Charges the time since `startCounter` (SDL_GetPerformanceCounter) to this frame's budget.
     static void Charge(std::uint64_t startCounter);
 
@@ -37,6 +41,9 @@ public:
     static constexpr std::int64_t RELEASE_FRAMES = 30;
     // A renderer that now holds a picture of its own.
     static void Held(Renderer& renderer);
+    // An exact picture that `owner` (a renderer or an interface image) keeps as a member: let go
+    // once it has not been drawn for RELEASE_FRAMES frames.
+    static void Held(Component& owner, ExactArt& art);
     // Called by the render system after drawing frame `frame`.
     static void ReleaseUnseen(std::int64_t frame);
 

@@ -81,10 +81,42 @@ const Sprite& SpriteRenderer::Shown(const DrawContext& context, const Matrix2D& 
     return _sharp ? *_sharp : *_sprite;
 }
 
+bool SpriteRenderer::DrawExact(DrawContext& context, const Matrix2D& m) {
+    const Rect local = _sprite->localBounds();
+    if (!ExactArt::Draws(context.batch) || !ExactArt::Upright(m, local.size())) {
+        _exact.NotShown();
+        return false;
+    }
+    const bool sharpForThis =
+        _sharp && !_sharpFor.owner_before(_sprite) && !_sprite.owner_before(_sharpFor) && !_sharpFor.expired();
+    const Vector2 pixels{std::fabs(m.a) * local.width, std::fabs(m.d) * local.height};
+    const Sprite* exact = _exact.Shown(_sprite, sharpForThis ? _sharp : _sprite, pixels, *this);
+    if (!exact) return false;
+    // The art's top-left corner (texture 0, 0) and bottom-right one, mirrored as the sprite is.
+    const float left = flipX ? -local.xMin() : local.xMin(), right = flipX ? -local.xMax() : local.xMax();
+    const float top = flipY ? -local.yMax() : local.yMax(), bottom = flipY ? -local.yMin() : local.yMin();
+    Vector2 a = m.Apply({left, top}), b = m.Apply({right, bottom});
+    const Texture& texture = *exact->texture();
+    ExactArt::Snap(a, b, texture.pixelWidth(), texture.pixelHeight());
+    const SDL_Color c = ToSDLColor(color);
+    const SDL_Vertex quad[4] = {{{a.x, a.y}, c, {0.0f, 0.0f}},
+                                {{b.x, a.y}, c, {1.0f, 0.0f}},
+                                {{b.x, b.y}, c, {1.0f, 1.0f}},
+                                {{a.x, b.y}, c, {0.0f, 1.0f}}};
+    context.batch.AddQuad(exact->texture()->Get(), quad, texture.isOpaque() && c.a == 255);
+    return true;
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
     const Matrix2D m = context.worldToPixels * transform()->localToWorld();
+    _drewExact = false;
     if (Sliced()) {
+        _exact.NotShown();
         DrawSliced(context, m);
+        return;
+    }
+    if (DrawExact(context, m)) {
+        _drewExact = true;
         return;
     }
     const Sprite& sprite = Shown(context, m);

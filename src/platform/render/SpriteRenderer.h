@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/EnumNames.h"
+#include "platform/render/ExactArt.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/OpacityTarget.h"
@@ -19,10 +20,16 @@ class SpriteRenderer : public Renderer, public OpacityTarget {
 public:
     const SpriteHandle& sprite() const { return _sprite; }
     void SetSprite(SpriteHandle sprite) { _sprite = std::move(sprite); }
-    // What the last frame drew: the scene's sprite, or its art rasterised again for a camera
-    // that has zoomed in (or far out) since it was loaded.
-    const SpriteHandle& shownSprite() const { return _sharp ? _sharp : _sprite; }
-    void ReleaseSharpArt() override { _sharp.reset(); }
+    // What the last frame drew: the scene's sprite, its art rasterised again for a camera that
+    // has zoomed in (or far out) since it was loaded, or at exactly the size it is shown at.
+    const SpriteHandle& shownSprite() const {
+        if (_drewExact && _exact.held()) return _exact.sprite();
+        return _sharp ? _sharp : _sprite;
+    }
+    void ReleaseSharpArt() override {
+        _sharp.reset();
+        _exact.Release();
+    }
 
     enum class DrawMode { Simple = 0, Sliced = 1 };
     ENGINE_NESTED_ENUM_NAMES(DrawMode, {DrawMode::Simple, "Simple"}, {DrawMode::Sliced, "Sliced"})
@@ -66,10 +73,15 @@ private:
     // The sprite to draw: the scene's, or its art rasterised again for the size it is shown at
     // (`m` maps the sprite's units to pixels).
     const Sprite& Shown(const DrawContext& context, const Matrix2D& m);
+    // On the software renderer an upright sprite whose size on screen stands still is drawn from
+    // its art at exactly that size (ExactArt). False: draw it as usual.
+    bool DrawExact(DrawContext& context, const Matrix2D& m);
 
     SpriteHandle _sprite;
     SpriteHandle _sharp;  // the scene's sprite with a sharper (or smaller) picture, while it fits better
     std::weak_ptr<const Sprite> _sharpFor;
+    ExactArt _exact;
+    bool _drewExact = false;
     std::vector<SDL_Vertex> _sliceVertices;  // reused from frame to frame
     std::vector<int> _sliceIndices;
     // World bounds, kept until the transform, the sprite or a flip changes.

@@ -76,6 +76,7 @@ private:
     bool _ownsSdl = false;
     bool _placeholder = false;
     bool _opaque = false;
+    bool _stretchedToPixels = false;  // drawn at exactly its pixel size, whatever the art's proportions
     SDL_Surface* _surface = nullptr;  // the source of a surface texture
     std::size_t _liveIndex = 0;
     // Memory bookkeeping (TextureCache::SetMemoryBudget): the pass that last drew it, and the

@@ -76,6 +76,31 @@ TextureHandle TextureCache::LoadAtScale(const std::string& path, float rasterSca
     return LoadScaled(path, std::clamp(rasterScale, MIN_RASTER_SCALE, MAX_RASTER_SCALE), false);
 }
 
+TextureHandle TextureCache::LoadAtPixelSize(const std::string& path, int width, int height) {
+    const auto known = _artSizes.find(path);
+    if (known == _artSizes.end() || width < 1 || height < 1 || width > _maxTextureSize || height > _maxTextureSize ||
+        std::find(_failedPaths.begin(), _failedPaths.end(), path) != _failedPaths.end()) {
+        return nullptr;
+    }
+    const std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = _byKey.find(key); it != _byKey.end()) {
+        if (TextureHandle existing = it->second.lock()) return existing;
+    }
+    const Vector2 artSize = known->second;
+    TextureHandle texture(new Texture());
+    texture->_path = path;
+    texture->_key = key;
+    texture->_artSize = artSize;
+    texture->_rasterScale = static_cast<float>(width) / artSize.x;
+    texture->_pixelWidth = width;
+    texture->_pixelHeight = height;
+    texture->_uvPerArt = {1.0f / artSize.x, 1.0f / artSize.y};
+    texture->_stretchedToPixels = true;
+    Track(texture.get());
+    _byKey[key] = texture;
+    return texture;
+}
+
 std::size_t TextureCache::cachedCount() const {
     std::size_t n = 0;
     for (const auto& [key, texture] : _byKey) n += texture.expired() ? 0 : 1;
@@ -221,7 +246,11 @@ TextureHandle TextureCache::LoadScaled(const std::string& path, float scale, boo
 }
 
 bool TextureCache::Rasterise(Texture& texture, const std::string& text) {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    // The rasteriser keeps the art's proportions; a picture of an exact size has its own.
+    std::optional<std::string> sized;
+    if (texture._stretchedToPixels) sized = SvgSizedTo(text, texture._pixelWidth, texture._pixelHeight);
+    const std::string& drawn = sized ? *sized : text;
+    SDL_RWops* rw = SDL_RWFromConstMem(drawn.data(), static_cast<int>(drawn.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, texture._pixelWidth, texture._pixelHeight) : nullptr;
     if (rw) SDL_RWclose(rw);
     // In the renderer's own pixel order, so that drawing copies pixels instead of converting

@@ -51,6 +51,10 @@ public:
     TextureHandle Load(const std::string& path, float pixelsPerUnit, std::string& failure);
     // The same at a fixed scale (pixels per art unit) that does not follow the screen.
     TextureHandle LoadAtScale(const std::string& path, float rasterScale);
+    // The art file at exactly `width` x `height` pixels, its drawing stretched to fill them (the
+    // size a picture is shown at, so that it is copied texel for pixel), for art already loaded
+    // once; null for other art, a file that failed, or a size beyond the largest texture.
+    TextureHandle LoadAtPixelSize(const std::string& path, int width, int height);
 
     // Pixels per art unit the display needs for `pixelsPerUnit`, stepped in half octaves.
     float RasterScaleFor(float pixelsPerUnit) const;

@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/DrawBatch.h"
 #include "platform/render/RenderFieldCodecs.h"
+#include "platform/render/SharpArt.h"
 #include "platform/render/SpriteSlices.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -30,8 +31,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::AddPoint(Vector2 unit) {
-    const Vector2 local{_drawRect.x + unit.x * _drawRect.width, _drawRect.y + unit.y * _drawRect.height};
-    const Vector2 p = rectTransform()->localToPixels().Apply(local);
+    const Vector2 p = _unitOrigin + _unitX * unit.x + _unitY * unit.y;
     // Art runs y down: the top of the picture (unit y 1) is the region's first row.
     const float u = Lerp(_uv0.x, _uv1.x, unit.x);
     const float v = Lerp(_uv1.y, _uv0.y, unit.y);
@@ -52,54 +52,107 @@ float Wrap360(float degrees) {
 }
 }  // namespace
 
-const Sprite* Image::ShownSprite() {
-    const Sprite* base = sprite.get();
-    const TextureHandle& texture = base->texture();
-    const float wanted = TextureCache::QuantizeScale(rectTransform()->canvasScale() * REFERENCE_PIXELS_PER_UNIT /
-                                                     base->pixelsPerUnit());
-    if (texture->isPlaceholder() || std::fabs(texture->rasterScale() - wanted) < 1e-3f * wanted ||
-        !TextureCache::Get().Find(texture->path())) {
-        return base;
+const SpriteHandle& Image::ShownSprite() {
+    const RectTransform* rt = rectTransform();
+    const bool sliced = type == Type::Sliced && sprite && sprite->isSliced();
+    if (_shownFor == sprite && _shownStamp == rt->layoutStamp() && _shownSliced == sliced) {
+        return _shown ? _shown : sprite;
     }
-    if (_shownFor != sprite || _shownScale != wanted) {
-        _shown = Sprite::WithTexture(sprite, TextureCache::Get().LoadAtScale(texture->path(), wanted));
-        _shownFor = sprite;
-        _shownScale = wanted;
+    if (_shownFor != sprite) _shown.reset();
+    _shownFor = sprite;
+    _shownStamp = rt->layoutStamp();
+    _shownSliced = sliced;
+    if (!sprite || sprite->texture()->isPlaceholder()) return sprite;
+    const float held = (_shown ? _shown : sprite)->texture()->rasterScale();
+    float wanted = 0.0f;
+    if (sliced) {
+        // The corners keep the sprite's own size: the canvas's scale.
+        const float scale =
+            TextureCache::QuantizeScale(rt->canvasScale() * REFERENCE_PIXELS_PER_UNIT / sprite->pixelsPerUnit());
+        if (std::fabs(held - scale) >= 1e-3f * scale) wanted = scale;
+    } else {
+        // The pixels per art unit the picture covers on its canvas, stepped as SharpArt steps: a
+        // picture drawn for its size on purpose (an item in a box), or one that pulses, keeps its own.
+        const Matrix2D& m = rt->localToPixels();
+        const Rect r = FittedRect();
+        const Vector2 art = sprite->region().size();
+        if (art.x > 0.0f && art.y > 0.0f) {
+            wanted = SharpArt::WantedScale(std::max(std::hypot(m.a, m.b) * r.width / art.x,
+                                                    std::hypot(m.c, m.d) * r.height / art.y),
+                                           held);
+        }
     }
-    return _shown.get();
+    const TextureHandle& texture = sprite->texture();
+    // Art the cache did not draw (text, cards) keeps its own picture.
+    if (wanted > 0.0f && TextureCache::Get().Find(texture->path())) {
+        if (std::fabs(texture->rasterScale() - wanted) < 1e-3f * wanted) _shown.reset();
+        else _shown = Sprite::WithTexture(sprite, TextureCache::Get().LoadAtScale(texture->path(), wanted));
+    }
+    return _shown ? _shown : sprite;
+}
+
+const SpriteHandle& Image::shownSprite() const {
+    if (_drewExact && _exact.held()) return _exact.sprite();
+    return _shown && _drawSprite == _shown.get() ? _shown : sprite;
+}
+
+Rect Image::FittedRect() const {
+    const Rect r = rectTransform()->rect();
+    if (!sprite || !preserveAspect) return r;
+    const Vector2 size = sprite->region().size();
+    if (!(size.x > 0.0f && size.y > 0.0f && r.width > 0.0f && r.height > 0.0f)) return r;
+    const float scale = std::min(r.width / size.x, r.height / size.y);
+    const Vector2 fitted = size * scale;
+    const Vector2 c = r.center();
+    return {c.x - fitted.x * 0.5f, c.y - fitted.y * 0.5f, fitted.x, fitted.y};
+}
+
+const Sprite* Image::ExactSprite(const DrawBatch& batch) {
+    // Nine slices are not one picture at one scale.
+    if (!sprite || (type == Type::Sliced && sprite->isSliced())) return nullptr;
+    const Matrix2D& m = rectTransform()->localToPixels();
+    const Rect r = FittedRect();
+    if (!ExactArt::Draws(batch) || !ExactArt::Upright(m, r.size())) {
+        _exact.NotShown();
+        return nullptr;
+    }
+    return _exact.Shown(sprite, ShownSprite(), {std::fabs(m.a) * r.width, std::fabs(m.d) * r.height}, *this);
 }
 
 void Image::BuildSliced() {
     const Rect r = rectTransform()->rect();
-    const Sprite& shown = *ShownSprite();
+    const Sprite& shown = *_drawSprite;
     const SpriteSlices slices = SpriteSlices::Make(shown, r, REFERENCE_PIXELS_PER_UNIT / shown.pixelsPerUnit());
     const Matrix2D& toPixels = rectTransform()->localToPixels();
     slices.Append(_vertices, _indices, _vertexColor, [&](Vector2 p) { return toPixels.Apply(p); });
-    _drawSprite = &shown;
 }
 
-void Image::Build() {
+void Image::Build(const Sprite* exact) {
     _vertices.clear();
     _indices.clear();
-    _drawSprite = sprite.get();
+    _drawSprite = sprite ? ShownSprite().get() : nullptr;
     if (type == Type::Sliced && sprite && sprite->isSliced()) {
         BuildSliced();
         return;
     }
-    const Rect r = rectTransform()->rect();
-    _drawRect = r;
+    const Rect r = FittedRect();
+    const Matrix2D& toPixels = rectTransform()->localToPixels();
     _uv0 = {0.0f, 0.0f};
     _uv1 = {1.0f, 1.0f};
     if (sprite) {
-        _uv0 = sprite->uvMin();
-        _uv1 = sprite->uvMax();
-        const Vector2 size = sprite->region().size();
-        if (preserveAspect && size.x > 0.0f && size.y > 0.0f && r.width > 0.0f && r.height > 0.0f) {
-            const float scale = std::min(r.width / size.x, r.height / size.y);
-            const Vector2 fitted = size * scale;
-            const Vector2 c = r.center();
-            _drawRect = {c.x - fitted.x * 0.5f, c.y - fitted.y * 0.5f, fitted.x, fitted.y};
-        }
+        _uv0 = _drawSprite->uvMin();
+        _uv1 = _drawSprite->uvMax();
+    }
+    Vector2 corner0 = toPixels.Apply(r.min()), corner1 = toPixels.Apply(r.max());
+    if (exact) {
+        ExactArt::Snap(corner0, corner1, exact->texture()->pixelWidth(), exact->texture()->pixelHeight());
+        _unitOrigin = corner0;
+        _unitX = {corner1.x - corner0.x, 0.0f};
+        _unitY = {0.0f, corner1.y - corner0.y};
+    } else {
+        _unitOrigin = corner0;
+        _unitX = toPixels.ApplyVector({r.width, 0.0f});
+        _unitY = toPixels.ApplyVector({0.0f, r.height});
     }
     const float fill = std::isfinite(fillAmount) ? Clamp01(fillAmount) : 0.0f;
     const auto quad = [this](Vector2 a, Vector2 b) {
@@ -154,22 +207,28 @@ void Image::Build() {
 
 void Image::Append(DrawBatch& batch, float alpha) {
     RectTransform* rt = rectTransform();
+    _drewExact = false;
     if (!rt) return;
-    const Key key{rt->layoutStamp(), sprite.get(), preserveAspect, type, fillMethod, fillOrigin, fillClockwise, fillAmount};
     Color c = FinalColor();
     c.a *= alpha;
     const SDL_Color sdl = ToSDLColor(c);
+    // Not drawn: its size on screen is not seen either.
+    if (sdl.a == 0) return;
+    const Sprite* exact = ExactSprite(batch);
+    const Key key{rt->layoutStamp(), sprite.get(), preserveAspect, type, fillMethod, fillOrigin, fillClockwise,
+                  fillAmount, exact != nullptr};
     if (!_hasGeometry || !(key == _built)) {
         _built = key;
         _hasGeometry = true;
         _vertexColor = sdl;
-        Build();
+        Build(exact);
     } else if (sdl.r != _vertexColor.r || sdl.g != _vertexColor.g || sdl.b != _vertexColor.b || sdl.a != _vertexColor.a) {
         _vertexColor = sdl;
         for (SDL_Vertex& v : _vertices) v.color = sdl;
     }
-    if (_indices.empty() || sdl.a == 0) return;
-    const Sprite* drawn = sprite ? _drawSprite : nullptr;
+    if (_indices.empty()) return;
+    _drewExact = exact != nullptr;
+    const Sprite* drawn = !sprite ? nullptr : exact ? exact : _drawSprite;
     SDL_Texture* texture = drawn ? drawn->texture()->Get() : nullptr;
     const bool opaque = sdl.a == 255 && (!drawn || drawn->texture()->isOpaque());
     batch.AddTriangles(texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),

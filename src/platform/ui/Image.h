@@ -4,8 +4,11 @@
 // A Filled image shows `fillAmount` (0..1) of itself: horizontally or vertically from an edge,
 // or as a pie (Radial360) sweeping from an edge's middle around the centre — progress bars,
 // timers, collection rings. A Sliced image draws a sprite with a border as nine slices: the
-// corners at the sprite's own size (its art rasterised at the size it is shown, so they stay
-// crisp), the edges and centre stretched to fill the rectangle (panels, pill buttons).
+// corners at the sprite's own size, the edges and centre stretched to fill the rectangle (panels,
+// pill buttons). Every type draws its art rasterised for the canvas, not for the world's camera:
+// for the pixels per art unit it covers there (sliced: the canvas's scale, so corners stay crisp),
+// in half-octave steps; on the software renderer an upright picture of a whole art file whose
+// size stands still is drawn from its art at exactly that size (see ExactArt).
 // Geometry is built once and again only when something changes.
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <SDL_render.h>
 
 #include "platform/base/EnumNames.h"
+#include "platform/render/ExactArt.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -47,6 +51,9 @@ public:
     void SetNativeSize();
 
     void Append(DrawBatch& batch, float alpha) override;
+    // The sprite the last frame drew: `sprite`, on art rasterised for the canvas, or at exactly
+    // the size shown (null without a sprite).
+    const SpriteHandle& shownSprite() const;
 
     template <class TypeBuilder>
     static void DescribeFields(TypeBuilder& type) {
@@ -70,22 +77,33 @@ private:
         int fillOrigin = 0;
         bool fillClockwise = true;
         float fillAmount = 1.0f;
+        bool exact = false;
         bool operator==(const Key&) const = default;
     };
-    void Build();
+    // `exact`: the sprite at exactly the size shown, whose geometry lies on whole pixels.
+    void Build(const Sprite* exact);
     void BuildSliced();
-    // The sprite on a texture rasterised for the scale it is shown at (sliced images only).
-    const Sprite* ShownSprite();
+    // The sprite on a texture rasterised for the pixels it covers on the canvas (sliced: for the
+    // canvas's scale), in half-octave steps.
+    const SpriteHandle& ShownSprite();
+    // The sprite at exactly the size shown, when it may be drawn so this frame.
+    const Sprite* ExactSprite(const DrawBatch& batch);
+    // The rectangle the picture fills: the element's, or fitted inside it keeping the aspect.
+    Rect FittedRect() const;
     // Adds a point given in the drawn rectangle's unit square (0..1, y up).
     void AddPoint(Vector2 unit);
 
     Key _built;
     SpriteHandle _shown;
-    const Sprite* _drawSprite = nullptr;  // the sprite the built geometry samples
+    const Sprite* _drawSprite = nullptr;  // the sprite the built geometry samples (not the exact one)
     SpriteHandle _shownFor;  // the sprite `_shown` was made from (held: an address can be reused)
-    float _shownScale = 0.0f;
+    std::uint64_t _shownStamp = 0;  // the layout `_shown` was chosen for
+    bool _shownSliced = false;
+    ExactArt _exact;
+    bool _drewExact = false;
     bool _hasGeometry = false;
-    Rect _drawRect{};
+    // The drawn rectangle's unit square in pixels: its (0, 0) corner and its two sides.
+    Vector2 _unitOrigin{}, _unitX{}, _unitY{};
     Vector2 _uv0{}, _uv1{};
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

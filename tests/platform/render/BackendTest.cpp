@@ -190,8 +190,8 @@ TEST(BackendWindow, OpensOnTheDummyDriverAndF11TogglesFullScreen) {
         GameObject::Create("Camera")->AddComponent<Camera>();
         auto* sprite = GameObject::Create("Star")->AddComponent<SpriteRenderer>();
         sprite->SetSprite(Sprite::Load(DataPath("star.svg")));
-        const TextureHandle texture = sprite->sprite()->texture();
-        World::Get().RunFrame(1.0f / 60.0f);  // the first draw makes it
+        World::Get().RunFrame(1.0f / 60.0f);  // the first draw makes the texture it draws from
+        const TextureHandle texture = sprite->shownSprite()->texture();
         EXPECT_TRUE(texture->isRealized());
         SDL_Event reset{};
         reset.type = SDL_RENDER_DEVICE_RESET;

@@ -199,4 +199,29 @@ TEST(RenderSvgSize, ReadsTheRootElementsSize) {
     }
 }
 
+TEST(RenderSvgSize, SizesADocumentToExactPixelsStretchingItsDrawing) {
+    struct Case {
+        const char* text;
+        const char* expected;  // null: refused
+    };
+    const Case cases[] = {
+        {R"(<svg width="256" height="128" viewBox="0 0 256 128"><rect/></svg>)",
+         R"(<svg width="30" height="70" preserveAspectRatio="none"   viewBox="0 0 256 128"><rect/></svg>)"},
+        // Other attributes stay; the art's own size names the view box it lacks.
+        {R"(<?xml version="1.0"?><svg stroke-width="3" width="8" height="4" preserveAspectRatio="xMidYMid"/>)",
+         R"(<?xml version="1.0"?><svg width="30" height="70" preserveAspectRatio="none" viewBox="0 0 8.000000 4.000000" stroke-width="3"   />)"},
+        {"plain words", nullptr},
+        {R"(<svg stroke-width="3">)", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> sized = SvgSizedTo(c.text, 30, 70);
+        ASSERT_EQ(sized.has_value(), c.expected != nullptr) << c.text;
+        if (!sized) continue;
+        EXPECT_EQ(*sized, c.expected);
+        const std::optional<Vector2> size = ReadSvgSize(*sized);
+        ASSERT_TRUE(size.has_value()) << *sized;
+        EXPECT_EQ(*size, (Vector2{30.0f, 70.0f}));
+    }
+}
+
 }  // namespace
