@@ -1,28 +1,21 @@
 #pragma once
-// Reading the fields of configuration records, with errors that name the field. Includes the JSON
-// library: for the configuration's .cpp files only.
+// Reading the fields of configuration records, with errors that name the field. Declares the JSON
+// type only; the configuration's .cpp files include the JSON library themselves.
 
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/utils/EnumExtensions.h"
 
 namespace kelvaro::ConfigJson {
 
-inline const nlohmann::json& Require(const nlohmann::json& data, const char* key) {
-    if (!data.is_object()) throw std::invalid_argument("the entry is not an object");
-    const auto it = data.find(key);
-    if (it == data.end()) throw std::invalid_argument(std::string("\"") + key + "\" is missing");
-    return *it;
-}
+// The member `key` of an object; throws std::invalid_argument when the entry is no object or lacks it.
+const nlohmann::json& Require(const nlohmann::json& data, const char* key);
 
-inline std::string RequireText(const nlohmann::json& data, const char* key) {
-    const nlohmann::json& value = Require(data, key);
-    if (!value.is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
-    return value.get<std::string>();
-}
+// The text of member `key`; throws std::invalid_argument as Require does, or when it is no text.
+std::string RequireText(const nlohmann::json& data, const char* key);
 
 template <engine::NamedEnum T>
 T RequireEnum(const nlohmann::json& data, const char* key) {

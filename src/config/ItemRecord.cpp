@@ -1,5 +1,7 @@
 #include "config/ItemRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/ConfigJson.h"
 
 namespace kelvaro {

@@ -1,5 +1,6 @@
 #include "decorations/ActivateAfterDelay.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/time/DelayedCall.h"
 

@@ -2,8 +2,11 @@
 // ActivateAfterDelay: switches `container` on `delay` seconds after the component starts.
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

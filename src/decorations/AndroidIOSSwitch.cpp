@@ -1,5 +1,6 @@
 #include "decorations/AndroidIOSSwitch.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "decorations/PhasedDecoration.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -1,6 +1,7 @@
 #include "decorations/CycleThroughSpineAnimationsController.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
 

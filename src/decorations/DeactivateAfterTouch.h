@@ -3,8 +3,11 @@
 // cobweb, a pile of leaves).
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

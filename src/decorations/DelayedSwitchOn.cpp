@@ -1,6 +1,7 @@
 #include "decorations/DelayedSwitchOn.h"
 
 #include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

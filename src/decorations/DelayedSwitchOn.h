@@ -4,9 +4,12 @@
 // appear in the same frame.
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/DelayedCall.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -1,6 +1,7 @@
 #include "decorations/DoorDecoration.h"
 
 #include "decorations/DecorationSound.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

@@ -1,5 +1,6 @@
 #include "decorations/FishMissionDecoration.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"

@@ -2,6 +2,7 @@
 
 #include "core/utils/RandomUtils.h"
 #include "decorations/DecorationSound.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

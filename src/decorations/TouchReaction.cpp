@@ -2,6 +2,7 @@
 
 #include "audio/AudioService.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/TweenShortcuts.h"

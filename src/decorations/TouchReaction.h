@@ -9,11 +9,11 @@
 #include "audio/AudioId.h"
 #include "platform/base/Math.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/scene/SceneEvent.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
+class GameObject;
 class TweenAnimation;
 }
 

@@ -2,12 +2,15 @@
 // A room's officer who asks for an item: it waves with the picture until the child touches it,
 // then holds the picture up in a speech bubble for a few seconds; the search starts at the touch.
 
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "search/ItemAskerController.h"
 #include "station/characters/CharacterSpineController.h"
 #include "station/characters/IdleCharacterController.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

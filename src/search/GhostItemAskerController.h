@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/time/Routine.h"
 #include "platform/tween/Tween.h"
 #include "search/ItemAskerController.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

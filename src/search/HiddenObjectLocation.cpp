@@ -1,6 +1,7 @@
 #include "search/HiddenObjectLocation.h"
 
 #include "decorations/TouchReaction.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 

@@ -8,11 +8,14 @@
 
 #include "core/ids/GameIdentifiers.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "search/LocationData.h"
 #include "search/model/HiddenObjectItem.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -1,6 +1,7 @@
 #include "search/HiddenObjectLocationContainer.h"
 
 #include "audio/AudioService.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

@@ -8,9 +8,12 @@
 #include "audio/AudioId.h"
 #include "platform/base/EnumNames.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "search/HiddenObjectLocation.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 

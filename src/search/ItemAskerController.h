@@ -6,10 +6,13 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "search/model/HiddenObjectItem.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

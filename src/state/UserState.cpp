@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Saturating.h"
 #include "platform/data/JsonReader.h"
 

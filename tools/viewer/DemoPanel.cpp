@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/input/SwipeDetector.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Button.h"

@@ -3,7 +3,10 @@
 // and the persistent interface beside the first scene, and removes the first scene's camera.
 
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

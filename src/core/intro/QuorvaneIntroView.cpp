@@ -2,6 +2,7 @@
 
 #include "core/scenes/SceneNames.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenShortcuts.h"

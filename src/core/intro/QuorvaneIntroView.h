@@ -4,12 +4,12 @@
 // home scene in at once.
 
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/time/Routine.h"
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 }
 
 namespace kelvaro {

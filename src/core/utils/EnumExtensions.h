@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/EnumNames.h"
+#include "platform/base/NamedEnum.h"
 
 namespace kelvaro::EnumExtensions {
 

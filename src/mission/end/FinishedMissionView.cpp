@@ -1,6 +1,7 @@
 #include "mission/end/FinishedMissionView.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

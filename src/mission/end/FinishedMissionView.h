@@ -6,9 +6,12 @@
 // `confetti`, both inactive in the scene; the continue button calls `OnContinue`.
 
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -3,6 +3,7 @@
 #include "core/utils/ListExtensions.h"
 #include "mission/patrol/SplineMeshes.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Resources.h"

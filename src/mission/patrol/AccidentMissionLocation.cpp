@@ -5,6 +5,7 @@
 #include "mission/patrol/ParamedicAnimationView.h"
 #include "mission/vehicles/MissionVehicleController.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -1,6 +1,7 @@
 #include "mission/patrol/ActionCloudAnimationView.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"
 

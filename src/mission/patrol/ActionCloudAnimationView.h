@@ -3,9 +3,13 @@
 // pops up with an overshoot and shrinks away.
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}
 
 namespace kelvaro {
 

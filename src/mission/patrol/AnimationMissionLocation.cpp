@@ -3,6 +3,7 @@
 #include "mission/patrol/MissionAnimationBase.h"
 #include "mission/vehicles/MissionVehicleController.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

@@ -5,6 +5,7 @@
 #include "mission/patrol/OfficerRun.h"
 #include "mission/vehicles/PoliceCarController.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "station/vehicles/TruckSpineController.h"

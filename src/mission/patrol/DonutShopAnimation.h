@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "mission/patrol/MissionAnimationBase.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 
 namespace engine {
+class GameObject;
 class SkeletonAnimation;
 }
 

@@ -2,6 +2,7 @@
 
 #include "mission/scenery/SceneryElement.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "station/camera/CameraNode.h"

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
+class GameObject;
 class SkeletonAnimation;
 }
 

@@ -9,11 +9,12 @@
 #include "mission/patrol/ParamedicAnimationView.h"
 #include "mission/vehicles/PoliceCarController.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
-#include "platform/time/DelayedCall.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "platform/time/DelayedCall.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "station/vehicles/TruckSpineController.h"
 

@@ -10,6 +10,7 @@
 #include "mission/scenery/SceneryView.h"
 #include "mission/scenery/SplineToMeshGenerator.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

@@ -5,6 +5,7 @@
 
 #include "audio/AudioService.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/scene/ComponentRegistry.h"

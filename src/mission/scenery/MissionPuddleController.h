@@ -7,9 +7,12 @@
 #include "audio/AudioId.h"
 #include "core/pool/TemplateInstancePool.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

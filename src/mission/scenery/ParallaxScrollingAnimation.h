@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "platform/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -4,6 +4,7 @@
 
 #include "core/utils/ListExtensions.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"
 

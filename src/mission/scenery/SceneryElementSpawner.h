@@ -10,9 +10,12 @@
 #include "mission/scenery/SceneryElement.h"
 #include "platform/base/EnumNames.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

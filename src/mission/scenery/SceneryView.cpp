@@ -1,6 +1,7 @@
 #include "mission/scenery/SceneryView.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"
 

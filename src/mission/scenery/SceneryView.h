@@ -8,9 +8,12 @@
 #include "core/ids/GameIdentifiers.h"
 #include "mission/scenery/SceneryData.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -11,7 +11,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/render/Mesh.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace engine {
 

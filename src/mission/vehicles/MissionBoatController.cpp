@@ -5,6 +5,7 @@
 #include "mission/vehicles/ObjectFollower.h"
 #include "mission/vehicles/VehicleMotor.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/SkeletonAnimation.h"

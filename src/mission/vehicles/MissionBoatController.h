@@ -8,13 +8,13 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "platform/tween/Tween.h"
 #include "station/characters/CharacterSkinData.h"
 
 namespace engine {
+class GameObject;
 class ParticleSystem;
 class SkeletonAnimation;
 }  // namespace engine

@@ -8,10 +8,13 @@
 
 #include "mission/vehicles/MissionVehicleController.h"
 #include "platform/base/EnumNames.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
 #include "station/characters/CharacterSkinData.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

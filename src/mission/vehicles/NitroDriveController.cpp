@@ -7,6 +7,7 @@
 #include "mission/vehicles/VehicleMotor.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"

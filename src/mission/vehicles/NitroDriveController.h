@@ -4,11 +4,15 @@
 // Nitro speed, and the car goes on at Fast while still held. The car's touch area calls
 // OnTouch and OnTouchReleased here instead of on the car.
 
+#include "platform/base/Math.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Resources.h"
 #include "platform/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -1,5 +1,6 @@
 #include "mission/vehicles/NitroGaugeView.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"

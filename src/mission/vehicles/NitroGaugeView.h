@@ -3,9 +3,12 @@
 // angleMeterMax (full), and while the nitro burns the gauge shakes and shows its flames.
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

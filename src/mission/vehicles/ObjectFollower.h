@@ -5,8 +5,11 @@
 
 #include "platform/base/Math.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

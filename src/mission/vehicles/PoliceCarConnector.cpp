@@ -7,6 +7,7 @@
 #include "mission/vehicles/PoliceCarView.h"
 #include "mission/vehicles/VehicleData.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

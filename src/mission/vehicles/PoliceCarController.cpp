@@ -3,6 +3,7 @@
 #include "mission/vehicles/ObjectFollower.h"
 #include "mission/vehicles/VehicleData.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace kelvaro {

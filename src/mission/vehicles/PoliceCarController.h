@@ -9,10 +9,13 @@
 #include "audio/AudioId.h"
 #include "mission/vehicles/MissionVehicleController.h"
 #include "mission/vehicles/VehicleMotor.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
 #include "station/vehicles/TruckSpineController.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -2,6 +2,7 @@
 
 #include "mission/Mission.h"
 #include "platform/framework/Injector.h"
+#include "platform/object/GameObject.h"
 
 namespace kelvaro {
 

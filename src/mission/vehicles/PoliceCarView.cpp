@@ -2,6 +2,7 @@
 
 #include "mission/vehicles/VehicleData.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Resources.h"

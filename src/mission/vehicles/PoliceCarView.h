@@ -7,11 +7,14 @@
 
 #include "core/ids/GameIdentifiers.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "station/characters/CharacterSkinData.h"
 #include "station/rooms/GarageView.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

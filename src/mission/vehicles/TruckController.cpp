@@ -2,6 +2,7 @@
 
 #include "audio/AudioId.h"
 #include "mission/vehicles/ObjectFollower.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "station/vehicles/TruckSpineController.h"
 

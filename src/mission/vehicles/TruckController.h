@@ -6,9 +6,12 @@
 
 #include "mission/vehicles/MissionVehicleController.h"
 #include "mission/vehicles/VehicleMotor.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -2,6 +2,7 @@
 
 #include "decorations/CarParticleToggle.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "station/vehicles/TruckSpineController.h"
 

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/scene/FieldCodec.h"
+
 namespace engine {
 
 bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const FieldValue& value, std::shared_ptr<AudioClip>& out,

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace engine {
 

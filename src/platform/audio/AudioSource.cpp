@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"

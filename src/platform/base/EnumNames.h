@@ -3,15 +3,17 @@
 //
 // Declare a table next to the enumeration with ENGINE_ENUM_NAMES (namespace scope) or
 // ENGINE_NESTED_ENUM_NAMES (inside the class that declares a nested enumeration); the table is
-// found by argument-dependent lookup, so it works for enumerations of any namespace.
+// found by argument-dependent lookup, so it works for enumerations of any namespace. Code that
+// only reads or writes named enumerations includes NamedEnum.h.
 
-#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "platform/base/NamedEnum.h"
 
 #define ENGINE_ENUM_NAMES(E, ...)                                                                \
     [[maybe_unused]] inline std::span<const std::pair<E, std::string_view>> EnumNameTable(E) {   \
@@ -27,15 +29,16 @@
 
 namespace engine {
 
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNameTable(e); };
+namespace enum_detail {
+// A decimal number with an optional '+', the whole text and nothing else; nothing otherwise.
+std::optional<long long> ParseNumber(std::string_view text);
+}  // namespace enum_detail
 
 template <NamedEnum E>
 std::span<const std::pair<E, std::string_view>> EnumEntries() {
     return EnumNameTable(E{});
 }
 
-// The name of a value; a value without a name gives its number as text.
 template <NamedEnum E>
 std::string EnumName(E value) {
     for (const auto& [v, name] : EnumEntries<E>()) {
@@ -44,7 +47,6 @@ std::string EnumName(E value) {
     return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)));
 }
 
-// The value whose name is exactly `name` (case-sensitive).
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
     for (const auto& [v, n] : EnumEntries<E>()) {
@@ -53,18 +55,13 @@ std::optional<E> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
-// A name, or a decimal number that is the value of one of the enumeration's names.
 template <NamedEnum E>
 std::optional<E> EnumFromNameOrNumber(std::string_view text) {
     if (auto byName = EnumFromName<E>(text)) return byName;
-    long long number = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
-    auto [ptr, ec] = std::from_chars(first, last, number);
-    if (ec != std::errc{} || ptr != last || first == last) return std::nullopt;
+    const std::optional<long long> number = enum_detail::ParseNumber(text);
+    if (!number) return std::nullopt;
     for (const auto& [v, n] : EnumEntries<E>()) {
-        if (static_cast<long long>(static_cast<std::underlying_type_t<E>>(v)) == number) return v;
+        if (static_cast<long long>(static_cast<std::underlying_type_t<E>>(v)) == *number) return v;
     }
     return std::nullopt;
 }

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/base/EnumNames.h"
+#include "platform/base/NamedEnum.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "platform/data/JsonReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 

@@ -3,14 +3,14 @@
 // configuration, translations, the preference store and the saved progress. Comments are allowed
 // where the document is one we author; nesting is limited before anything recursive can touch
 // the tree; a fault names the file, the path inside the document and what is wrong.
-// Include this only in the loaders' sources: it brings the JSON library with it.
+// It declares the JSON type only: a loader's source includes <nlohmann/json.hpp> itself.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "platform/base/EnumNames.h"
+#include "platform/base/NamedEnum.h"
 
 namespace engine {
 

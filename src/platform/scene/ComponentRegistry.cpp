@@ -1,6 +1,7 @@
 #include "platform/scene/ComponentRegistry.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 
 namespace engine {
 namespace {

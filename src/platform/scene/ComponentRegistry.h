@@ -27,11 +27,12 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/SceneEvent.h"
 
 namespace engine {
+
+class GameObject;
 
 template <class T>
 struct TypeTag {};

@@ -5,12 +5,19 @@
 #include <cstdlib>
 
 #include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ObjectPathIndex.h"
 
 namespace engine {
 
 FieldReadContext::FieldReadContext(std::string file, const std::vector<GameObject*>* roots)
-    : _file(std::move(file)), _index(roots) {}
+    : _file(std::move(file)), _index(std::make_unique<ObjectPathIndex>(roots)) {}
+
+FieldReadContext::~FieldReadContext() = default;
+
+void FieldReadContext::SetRoots(const std::vector<GameObject*>* roots) { *_index = ObjectPathIndex(roots); }
 
 bool FieldReadContext::Fail(std::string_view message) {
     ++_failures;
@@ -46,7 +53,7 @@ void FieldReadContext::Pop() {
     _marks.pop_back();
 }
 
-GameObject* FieldReadContext::FindObject(std::string_view path) { return _index.Find(path); }
+GameObject* FieldReadContext::FindObject(std::string_view path) { return _index->Find(path); }
 
 Component* FieldReadContext::FindComponent(const GameObject* object, const TypeInfo& type) {
     if (!object) return nullptr;
@@ -326,6 +333,10 @@ bool FieldCodec<Ref<GameObject>>::Read(const FieldValue& value, Ref<GameObject>&
     if (!field_detail::ReadObjectRef(value, found, ctx)) return false;
     out = found;
     return true;
+}
+
+void FieldCodec<Ref<GameObject>>::Copy(const Ref<GameObject>& from, Ref<GameObject>& to, CloneContext& ctx) {
+    to = ctx.Remap(from);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Readers of field values from scene documents, one FieldCodec<T> per value type, and the contexts
 // they work in (FieldReadContext while loading, CloneContext while cloning live objects).
 //
-// Another folder adds a value type of its own by specialising the codec in namespace engine:
+// Another folder adds a value type of its own by specialising the codec in namespace engine,
+// beside the type; its header needs only FieldCodecFwd.h:
 //
 //   template <> struct FieldCodec<SpriteRef> {
 //       static bool Read(const FieldValue& value, SpriteRef& out, FieldReadContext& ctx);
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,22 +25,29 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/EnumNames.h"
-#include "platform/base/Math.h"
-#include "platform/object/GameObject.h"
+#include "platform/base/NamedEnum.h"
+#include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/scene/FieldCodecFwd.h"
 #include "platform/scene/FieldValue.h"
-#include "platform/scene/ObjectPathIndex.h"
 
 namespace engine {
 
+class GameObject;
+class ObjectPathIndex;
 class TypeInfo;
+struct Color;
+struct Vector2;
+struct Vector3;
 
 // Where a value being read sits (document, object, field) and how paths in it resolve.
 class FieldReadContext {
 public:
     // `roots` are the document's root objects, against which paths resolve.
     FieldReadContext(std::string file, const std::vector<GameObject*>* roots);
+    ~FieldReadContext();
+    FieldReadContext(const FieldReadContext&) = delete;
+    FieldReadContext& operator=(const FieldReadContext&) = delete;
 
     // Writes one error line naming the file, the object path and the field; returns false.
     bool Fail(std::string_view message);
@@ -60,14 +69,14 @@ public:
     void SetOwner(std::string_view owner);
     const std::string& file() const { return _file; }
     const std::string& objectPath() const { return _objectPath; }
-    void SetRoots(const std::vector<GameObject*>* roots) { _index = ObjectPathIndex(roots); }
+    void SetRoots(const std::vector<GameObject*>* roots);
 
 private:
     std::string _file;
     std::string _objectPath;
     std::string _fieldPath;
     std::vector<std::size_t> _marks;
-    ObjectPathIndex _index;
+    std::unique_ptr<ObjectPathIndex> _index;  // a loader's detail: kept out of every registration
     std::size_t _failures = 0;
 };
 
@@ -120,7 +129,7 @@ bool ReadComponentRef(const FieldValue& value, Component*& out, bool (*accepts)(
 }  // namespace field_detail
 
 // Records: plain structs registered with ENGINE_REGISTER_RECORD, read from a JSON object.
-template <class T, class Enable = void>
+template <class T, class Enable>
 struct FieldCodec {
     static_assert(std::is_class_v<T>, "this field type has no FieldCodec");
     static bool Read(const FieldValue& value, T& out, FieldReadContext& ctx) {
@@ -219,7 +228,7 @@ struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> {
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static bool Read(const FieldValue& value, Ref<GameObject>& out, FieldReadContext& ctx);
-    static void Copy(const Ref<GameObject>& from, Ref<GameObject>& to, CloneContext& ctx) { to = ctx.Remap(from); }
+    static void Copy(const Ref<GameObject>& from, Ref<GameObject>& to, CloneContext& ctx);
 };
 
 // "Path/To/Object" (the first component of the field's type there) or

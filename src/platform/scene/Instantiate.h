@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+// GameObject complete: overload resolution tells an object from a component by its class.
 #include "platform/object/GameObject.h"
 #include "platform/scene/Resources.h"
 

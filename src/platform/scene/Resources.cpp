@@ -1,6 +1,7 @@
 #include "platform/scene/Resources.h"
 
 #include "platform/object/EngineSystems.h"
+#include "platform/scene/FieldCodec.h"
 
 #include <SDL.h>
 

@@ -12,10 +12,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/object/GameObject.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace engine {
+
+class GameObject;
 
 // A parsed template document, shared by everything instantiated from it.
 class Template {

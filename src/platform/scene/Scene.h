@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/GameObject.h"
-
 namespace engine {
+
+class GameObject;
 
 class Scene {
 public:

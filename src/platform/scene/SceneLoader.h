@@ -9,10 +9,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/object/GameObject.h"
 #include "platform/scene/Resources.h"
 
 namespace engine {
+
+class GameObject;
+class Transform;
 
 class SceneLoader {
 public:

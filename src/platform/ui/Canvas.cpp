@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -7,6 +8,7 @@
 #include "platform/object/Transform.h"
 #include "platform/render/DrawBatch.h"
 #include "platform/render/OpacityLayer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/CanvasGroup.h"
@@ -22,6 +24,8 @@
 #include <optional>
 
 namespace engine {
+
+static_assert(std::is_same_v<RenderSystem::DrawableId, std::uint32_t>, "Canvas.h keeps the drawable id as this type");
 
 ENGINE_REGISTER_COMPONENT(Canvas, [](auto& type) { Canvas::DescribeFields(type); });
 

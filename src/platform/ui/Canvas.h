@@ -14,7 +14,6 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/render/Rect.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/SafeArea.h"
 
 namespace engine {
@@ -73,7 +72,7 @@ private:
     RectTransform* _rect = nullptr;  // on this object, which lives as long as the canvas
     bool _root = false;
     bool _joined = false;
-    RenderSystem::DrawableId _drawable = 0;
+    std::uint32_t _drawable = 0;  // a RenderSystem::DrawableId, without the drawing headers
     float _scale = 1.0f;
     Vector2 _size{};
     Matrix2D _canvasToPixels{};

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "platform/time/DelayedCall.h"
 #include "platform/time/Routine.h"
 
 namespace engine {
+class GameObject;
 class SkeletonAnimation;
 }
 

@@ -3,6 +3,7 @@
 #include "audio/AudioId.h"
 #include "audio/AudioService.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

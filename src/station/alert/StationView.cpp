@@ -1,6 +1,7 @@
 #include "station/alert/StationView.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "station/alert/StationAlertSubView.h"
 #include "station/alert/StationBreakOutSubView.h"

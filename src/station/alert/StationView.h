@@ -13,10 +13,13 @@
 
 #include "core/ids/GameIdentifiers.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "station/house/HouseView.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

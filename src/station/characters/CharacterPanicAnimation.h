@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
+class GameObject;
 class SkeletonAnimation;
 }
 

@@ -8,9 +8,12 @@
 #include "core/ids/GameIdentifiers.h"
 #include "platform/base/EnumNames.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -8,6 +8,7 @@
 #include "core/utils/AnimationUtils.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"

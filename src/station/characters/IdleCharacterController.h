@@ -10,12 +10,15 @@
 #include "platform/base/EnumNames.h"
 #include "platform/base/Math.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/DelayedCall.h"
 #include "platform/time/Routine.h"
 #include "platform/tween/Tween.h"
 #include "station/characters/CharacterSpineController.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -1,5 +1,6 @@
 #include "station/rooms/EvidenceRoomView.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "state/UserState.h"
 

@@ -7,8 +7,11 @@
 
 #include "core/ids/GameIdentifiers.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -8,11 +8,14 @@
 
 #include "core/ids/GameIdentifiers.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "platform/tween/Ease.h"
 #include "station/characters/CharacterSkinData.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

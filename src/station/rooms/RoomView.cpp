@@ -1,5 +1,6 @@
 #include "station/rooms/RoomView.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenAnimation.h"
 #include "station/rooms/RoomId.h"

@@ -8,10 +8,13 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "platform/time/Routine.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

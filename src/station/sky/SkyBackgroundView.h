@@ -6,9 +6,12 @@
 
 #include "core/ids/GameIdentifiers.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

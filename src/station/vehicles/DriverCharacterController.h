@@ -9,13 +9,13 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "platform/tween/Tween.h"
 #include "station/characters/CharacterSkinData.h"
 
 namespace engine {
+class GameObject;
 class SkeletonAnimation;
 }
 

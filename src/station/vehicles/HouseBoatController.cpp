@@ -1,6 +1,7 @@
 #include "station/vehicles/HouseBoatController.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenShortcuts.h"

@@ -2,10 +2,13 @@
 // HouseBoatController: the boat moored at the station. It dips once under everyone who climbs
 // aboard; a dip that is still running swallows the next one.
 
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/Tween.h"
 #include "station/vehicles/HouseVehicleController.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -1,6 +1,7 @@
 #include "station/vehicles/HouseCarController.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Subscription.h"
 #include "platform/time/Routine.h"
 #include "station/vehicles/HouseVehicleController.h"
 
 namespace engine {
+class GameObject;
 class SkeletonAnimation;
 }
 

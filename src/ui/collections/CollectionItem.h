@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Toggle;
 class TweenAnimation;

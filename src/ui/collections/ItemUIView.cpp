@@ -1,6 +1,7 @@
 #include "ui/collections/ItemUIView.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenManager.h"

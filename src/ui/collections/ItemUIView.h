@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
 namespace engine {
+class GameObject;
 class Image;
 }  // namespace engine
 

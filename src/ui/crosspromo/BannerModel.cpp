@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Log.h"
 #include "platform/data/JsonReader.h"
 #include "platform/storage/PreferenceStore.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/crosspromo/Banner.h"
 #include "ui/gate/QuorvaneGateView.h"

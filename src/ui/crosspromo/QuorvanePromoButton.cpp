@@ -6,6 +6,7 @@
 #include "platform/app/Platform.h"
 #include "platform/base/Log.h"
 #include "platform/host/LinkOpener.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Signal.h"
 #include "platform/object/Subscription.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }
 

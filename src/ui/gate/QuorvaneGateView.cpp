@@ -6,6 +6,7 @@
 #include "audio/AudioService.h"
 #include "platform/base/Log.h"
 #include "platform/input/BackKey.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Subscription.h"
 #include "platform/time/Routine.h"
 #include "ui/gate/Sum.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }
 

@@ -7,6 +7,7 @@
 #include "audio/AudioService.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"

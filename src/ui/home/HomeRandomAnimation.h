@@ -9,10 +9,10 @@
 
 #include "platform/base/Math.h"
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/time/Routine.h"
 
 namespace engine {
+class GameObject;
 class SkeletonGraphic;
 class TrackEntry;
 }

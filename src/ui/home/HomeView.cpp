@@ -4,6 +4,7 @@
 #include "core/scenes/SceneNames.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"

@@ -2,7 +2,9 @@
 // Grown-ups' panels slide in and out by one screen width: in the units of their canvas when they
 // are on one, otherwise in pixels.
 
-#include "platform/object/GameObject.h"
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro::PanelSlide {
 

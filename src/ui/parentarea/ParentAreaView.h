@@ -5,10 +5,15 @@
 
 #include <vector>
 
-#include "platform/object/GameObject.h"
+#include "platform/base/Math.h"
+#include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "ui/links/AppId.h"
 #include "ui/screens/UIScreenView.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -1,6 +1,7 @@
 #include "ui/screens/UITransitionView.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonGraphic.h"

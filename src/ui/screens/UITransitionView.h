@@ -4,13 +4,13 @@
 // at the player.
 
 #include "platform/framework/View.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Signal.h"
 #include "platform/time/Routine.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class SkeletonGraphic;
 }  // namespace engine
 

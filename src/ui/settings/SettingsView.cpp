@@ -2,6 +2,7 @@
 
 #include "localization/Language.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/tween/TweenManager.h"

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/object/Signal.h"
 #include "ui/screens/UIScreenView.h"
 
 namespace engine {
 class Dropdown;
+class GameObject;
 }
 
 namespace kelvaro {

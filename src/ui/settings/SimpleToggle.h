@@ -2,8 +2,11 @@
 // A two-state switch whose owner decides its look: a click only reports, and Set shows the state.
 
 #include "platform/object/Component.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/Signal.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kelvaro {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_surface.h>
+
 #include "../../ui/screens/ScreenSceneFixture.h"
 #include "core/events/EventId.h"
 #include "core/scenes/SceneNames.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/EnumNames.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
