@@ -62,6 +62,39 @@ void Free(Picture& p) {
     p = Picture{};
 }
 
+// A side of a picture: grown in steps, never shrunk, at most the largest texture.
+int SteppedSide(int have, int want) {
+    return std::min(TextureCache::Get().maxTextureSize(), std::max(have, (want + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
+}
+
+// A pixel whose colour is multiplied by its coverage, with the colour divided back out.
+std::uint32_t Straight(std::uint32_t px) {
+    const std::uint32_t a = px >> 24;
+    if (a == 255 || a == 0) return px;
+    const auto channel = [&](int shift) {
+        const std::uint32_t c = (px >> shift) & 0xFFu;
+        return std::min<std::uint32_t>(255u, (c * 255u + a / 2) / a) << shift;
+    };
+    return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+// The streaming picture's memory for width x height pixels, locked (made on first use). The
+// picture drawn from it earlier in this frame is put on the screen before it changes.
+bool LockStraight(SDL_Renderer* renderer, Picture& p, int width, int height, void*& memory, int& pitch) {
+    if (p.straight) ScreenFrame::TextureChanging(p.straight);
+    if (!p.straight) {
+        p.straight = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width,
+                                       p.height);
+        if (!p.straight) return false;
+    }
+    const SDL_Rect rect{0, 0, width, height};
+    return SDL_LockTexture(p.straight, &rect, &memory, &pitch) == 0;
+}
+
+std::uint32_t* Row(void* memory, int pitch, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
+}
+
 // Whether layers are drawn by the engine's own raster into memory (the software renderer).
 bool InMemory(const DrawBatch& batch) { return batch.isSoftware() && DrawBatch::usesOwnRaster(); }
 
@@ -70,9 +103,7 @@ Picture* MemoryPictureFor(State& s, std::size_t depth, int width, int height) {
     if (s.pictures.size() <= depth) s.pictures.resize(depth + 1);
     Picture& p = s.pictures[depth];
     if (p.target || p.width < width || p.height < height) {
-        const int limit = TextureCache::Get().maxTextureSize();
-        const int w = std::min(limit, std::max(p.width, (width + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
-        const int h = std::min(limit, std::max(p.height, (height + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
+        const int w = SteppedSide(p.width, width), h = SteppedSide(p.height, height);
         Free(p);
         p.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
         p.width = w;
@@ -87,32 +118,13 @@ Picture* MemoryPictureFor(State& s, std::size_t depth, int width, int height) {
 
 // The colour the raster left in memory, divided by its coverage, into the streaming picture.
 bool StraightenFromMemory(SDL_Renderer* renderer, Picture& p, int width, int height) {
-    if (p.straight) ScreenFrame::TextureChanging(p.straight);
-    if (!p.straight) {
-        p.straight = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width,
-                                       p.height);
-        if (!p.straight) return false;
-    }
-    const SDL_Rect rect{0, 0, width, height};
     void* memory = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(p.straight, &rect, &memory, &pitch) != 0) return false;
+    if (!LockStraight(renderer, p, width, height, memory, pitch)) return false;
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* from = p.pixels.data() + static_cast<std::ptrdiff_t>(y) * p.width;
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t px = from[x];
-            const std::uint32_t a = px >> 24;
-            if (a == 255 || a == 0) {
-                row[x] = px;
-                continue;
-            }
-            const auto channel = [&](int shift) {
-                const std::uint32_t c = (px >> shift) & 0xFFu;
-                return std::min<std::uint32_t>(255u, (c * 255u + a / 2) / a) << shift;
-            };
-            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
-        }
+        std::uint32_t* row = Row(memory, pitch, y);
+        for (int x = 0; x < width; ++x) row[x] = Straight(from[x]);
     }
     SDL_UnlockTexture(p.straight);
     return true;
@@ -123,9 +135,7 @@ Picture* PictureFor(State& s, SDL_Renderer* renderer, std::size_t depth, int wid
     if (s.pictures.size() <= depth) s.pictures.resize(depth + 1);
     Picture& p = s.pictures[depth];
     if (p.target && p.width >= width && p.height >= height) return &p;
-    const int limit = TextureCache::Get().maxTextureSize();
-    const int w = std::min(limit, std::max(p.width, (width + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
-    const int h = std::min(limit, std::max(p.height, (height + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP));
+    const int w = SteppedSide(p.width, width), h = SteppedSide(p.height, height);
     Free(p);
     p.target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!p.target) {
@@ -146,30 +156,14 @@ Picture* PictureFor(State& s, SDL_Renderer* renderer, std::size_t depth, int wid
 // pixels leaves); the renderer's plain blending wants it divided back out. Read straight into the
 // streaming picture's memory, so that the pixels are copied once.
 bool Straighten(SDL_Renderer* renderer, Picture& p, int width, int height) {
-    // The picture drawn from it earlier in this frame is put on the screen before it changes.
-    if (p.straight) ScreenFrame::TextureChanging(p.straight);
-    if (!p.straight) {
-        p.straight = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.width,
-                                       p.height);
-        if (!p.straight) return false;
-    }
-    const SDL_Rect rect{0, 0, width, height};
     void* memory = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(p.straight, &rect, &memory, &pitch) != 0) return false;
+    if (!LockStraight(renderer, p, width, height, memory, pitch)) return false;
+    const SDL_Rect rect{0, 0, width, height};
     const bool read = SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, memory, pitch) == 0;
     for (int y = 0; read && y < height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(memory) + static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t px = row[x];
-            const std::uint32_t a = px >> 24;
-            if (a == 255 || a == 0) continue;
-            const auto channel = [&](int shift) {
-                const std::uint32_t c = (px >> shift) & 0xFFu;
-                return std::min<std::uint32_t>(255u, (c * 255u + a / 2) / a) << shift;
-            };
-            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
-        }
+        std::uint32_t* row = Row(memory, pitch, y);
+        for (int x = 0; x < width; ++x) row[x] = Straight(row[x]);
     }
     SDL_UnlockTexture(p.straight);
     return read;

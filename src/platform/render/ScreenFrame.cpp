@@ -101,10 +101,7 @@ void ScreenFrame::Begin(const RasterPixels& target, SDL_Surface* surface) {
     _begun = true;
     _immediate = false;
     g_recording = this;
-    _frame.runs.clear();
-    _frame.vertices.clear();
-    _frame.indices.clear();
-    _frame.cleared = false;
+    _frame.Empty();
     if (surface != _lastSurface || target.pixels != _lastTarget.pixels || target.width != _lastTarget.width ||
         target.height != _lastTarget.height || target.pitch != _lastTarget.pitch) {
         _lastValid = false;
@@ -164,26 +161,18 @@ void ScreenFrame::Add(SDL_Texture* texture, std::uint64_t serial, bool opaque, R
     _frame.vertices.insert(_frame.vertices.end(), vertices, vertices + vertexCount);
     _frame.indices.insert(_frame.indices.end(), indices, indices + indexCount);
     _frame.runs.push_back(run);
-    if (_immediate) {
-        SurfaceLock lock(_surface);
-        Replay(_frame, {0, 0, _target.width, _target.height}, _target);
-        _frame.runs.clear();
-        _frame.vertices.clear();
-        _frame.indices.clear();
-        _frame.cleared = false;
-    }
+    if (_immediate) DrawRecord();
+}
+
+void ScreenFrame::DrawRecord() {
+    SurfaceLock lock(_surface);
+    Replay(_frame, {0, 0, _target.width, _target.height}, _target);
+    _frame.Empty();
 }
 
 void ScreenFrame::DrawNow() {
     if (!_begun || _immediate) return;
-    {
-        SurfaceLock lock(_surface);
-        Replay(_frame, {0, 0, _target.width, _target.height}, _target);
-    }
-    _frame.runs.clear();
-    _frame.vertices.clear();
-    _frame.indices.clear();
-    _frame.cleared = false;
+    DrawRecord();
     _immediate = true;
     _lastValid = false;
 }

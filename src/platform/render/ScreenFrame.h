@@ -71,6 +71,12 @@ private:
         std::vector<int> indices;
         bool cleared = false;
         SDL_Color clearColor{};
+        void Empty() {
+            runs.clear();
+            vertices.clear();
+            indices.clear();
+            cleared = false;
+        }
     };
 
     static bool Same(const Run& a, const Run& b);
@@ -79,6 +85,8 @@ private:
     // Draws `record`'s clear and runs, each clipped to `within`, into `target`.
     void Replay(const Record& record, const RasterClip& within, const RasterPixels& target);
     void DrawWhole(const RasterPixels& target);
+    // Draws what is recorded, whole, into the screen and empties the record.
+    void DrawRecord();
     void Check();
 
     RasterPixels _target;
